@@ -1,0 +1,10 @@
+# Copies the shipped data (everything under resources/ but its build file) into a bundle.
+file(GLOB_RECURSE _files RELATIVE "${SRC}" "${SRC}/*")
+foreach(f ${_files})
+  if(f STREQUAL "CMakeLists.txt")
+    continue()
+  endif()
+  get_filename_component(_dir "${DST}/${f}" DIRECTORY)
+  file(MAKE_DIRECTORY "${_dir}")
+  file(COPY_FILE "${SRC}/${f}" "${DST}/${f}" ONLY_IF_DIFFERENT)
+endforeach()

@@ -1,0 +1,91 @@
+// The simulated host: loads a plug-in bundle, offers the suites of its host version, sends the
+// host's messages and records what happened. One host is current at a time; the suites' C
+// functions reach it through Host::Current().
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SPBasic.h"
+#include "SPMessages.h"
+#include "host/HostLog.h"
+#include "host/HostOptions.h"
+
+namespace dh {
+
+class PluginLoader;
+
+struct NotifierRecord {
+    std::string name;
+    std::string type;
+    bool active = true;
+};
+
+class Host {
+public:
+    explicit Host(HostOptions options);
+    ~Host();
+
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    static Host* Current();
+
+    const HostOptions& Options() const { return fOptions; }
+    HostOptions& MutableOptions() { return fOptions; }
+    int Version() const { return fOptions.hostVersion; }
+    HostLog& Log() { return fLog; }
+
+    // Loads the bundle and finds its entry point.
+    void Load();
+    // Hands over an entry point directly (in-process tests that link the plug-in).
+    void UseEntryPoint(PluginMainProc entry);
+
+    // The host's start-up: "SP Interface"/"Startup", then the application-started and the
+    // initialisation-dispatched notifications. Returns the start-up result.
+    ASErr Startup();
+    // The host's shut-down: save user data (hosts 25 and 26), application shut-down, "SP Interface"/"Shutdown".
+    ASErr Shutdown();
+
+    // Sends one message to the plug-in and logs it.
+    ASErr Send(const char* caller, const char* selector, void* message);
+    // A message record with the common part filled in.
+    SPMessageData CommonMessage();
+    // Sends a notification of the type to every active notifier registered for it; returns the
+    // first non-zero result.
+    ASErr Notify(const std::string& type, void* data = nullptr);
+
+    // Suites.
+    ASErr AcquireSuite(const char* name, int32_t version, const void** suite);
+    ASErr ReleaseSuite(const char* name, int32_t version);
+    // Offers a suite implementation under a name at every version the catalogue lists for this host.
+    void ProvideSuite(const std::string& name, const void* suite);
+    bool IsOffered(const std::string& name, int32_t version) const;
+    // True when a test or script told the host to fail this operation ("Suite/Operation" or "Operation").
+    bool ShouldFail(const char* operation) const;
+    int AcquiredCount(const std::string& name) const;
+
+    // The plug-in's registrations.
+    SPPluginRef PluginRef() const { return reinterpret_cast<SPPluginRef>(const_cast<Host*>(this)); }
+    std::string& PluginName() { return fPluginName; }
+    std::vector<std::unique_ptr<NotifierRecord>>& Notifiers() { return fNotifiers; }
+    bool StartupFailed() const { return fStartupResult != 0; }
+
+private:
+    void ProvideCoreSuites();
+
+    HostOptions fOptions;
+    HostLog fLog;
+    SPBasicSuite fBasic;
+    std::unique_ptr<PluginLoader> fLoader;
+    PluginMainProc fEntry = nullptr;
+    std::map<std::string, const void*> fImplementations;
+    std::map<std::string, int> fAcquired;  // "name version" -> outstanding acquisitions
+    std::string fPluginName;
+    std::vector<std::unique_ptr<NotifierRecord>> fNotifiers;
+    ASErr fStartupResult = 0;
+};
+
+}  // namespace dh

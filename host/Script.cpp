@@ -1,0 +1,84 @@
+#include "host/Script.h"
+
+#include <limits>
+
+#include "host/Host.h"
+
+namespace dh {
+
+std::vector<std::string> SplitScriptLine(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        std::string word;
+        if (c == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '\\' && i < line.size()) {
+                    word += line[i++];
+                } else if (d == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += d;
+                }
+            }
+            if (!closed) throw ScriptError("unterminated quoted string");
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+void ScriptCommands::Add(const std::string& name, const std::string& usage, size_t minArgs, size_t maxArgs,
+                         Handler handler) {
+    fCommands[name] = Command{usage, minArgs, maxArgs, std::move(handler)};
+}
+
+const ScriptCommands::Command* ScriptCommands::Find(const std::string& name) const {
+    auto it = fCommands.find(name);
+    return it == fCommands.end() ? nullptr : &it->second;
+}
+
+void RunScript(Host& host, std::istream& script, const std::string& scriptName) {
+    const ScriptCommands& commands = ScriptCommands::Standard();
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const std::string where = scriptName + ":" + std::to_string(number) + ": ";
+        std::vector<std::string> words;
+        try {
+            words = SplitScriptLine(line);
+        } catch (const ScriptError& e) {
+            throw ScriptError(where + e.what());
+        }
+        if (words.empty()) continue;
+        const ScriptCommands::Command* command = commands.Find(words[0]);
+        if (!command) throw ScriptError(where + "unknown command \"" + words[0] + "\"");
+        std::vector<std::string> args(words.begin() + 1, words.end());
+        if (args.size() < command->minArgs || args.size() > command->maxArgs) {
+            throw ScriptError(where + "usage: " + command->usage);
+        }
+        host.Log().Write("script " + words[0]);
+        try {
+            command->handler(host, args);
+        } catch (const ScriptError& e) {
+            throw ScriptError(where + e.what());
+        } catch (const std::exception& e) {
+            throw ScriptError(where + e.what());
+        }
+    }
+}
+
+}  // namespace dh

@@ -1,0 +1,32 @@
+// The script commands of the host itself: notifications and raw messages.
+#include <iostream>
+#include <limits>
+
+#include "host/Host.h"
+#include "host/Script.h"
+
+namespace dh {
+
+ScriptCommands& ScriptCommands::Standard() {
+    static ScriptCommands sCommands = [] {
+        ScriptCommands commands;
+        commands.Add("notify", "notify TYPE", 1, 1, [](Host& host, const std::vector<std::string>& args) {
+            host.Notify(args[0]);
+        });
+        commands.Add("message", "message CALLER SELECTOR", 2, 2,
+                     [](Host& host, const std::vector<std::string>& args) {
+                         SPMessageData message = host.CommonMessage();
+                         host.Send(args[0].c_str(), args[1].c_str(), &message);
+                     });
+        commands.Add("print", "print TEXT...", 0, std::numeric_limits<size_t>::max(),
+                     [](Host&, const std::vector<std::string>& args) {
+                         std::string text;
+                         for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
+                         std::cout << text << std::endl;
+                     });
+        return commands;
+    }();
+    return sCommands;
+}
+
+}  // namespace dh

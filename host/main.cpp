@@ -1,0 +1,97 @@
+// dirohost: runs a plug-in bundle in the simulated host.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "host/Host.h"
+#include "host/Script.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: dirohost --plugin BUNDLE [--host-version 24|25|26] [--script FILE|-] [--option-key]\n"
+    "                [--refuse-suite NAME]... [--fail-operation NAME]... [--log FILE]\n"
+    "                [--prefs FILE] [--shared-data DIR] [--skip-dialog-commit]\n";
+
+struct CommandLine {
+    dh::HostOptions options;
+    std::string script;
+};
+
+CommandLine Parse(int argc, char** argv) {
+    CommandLine line;
+    auto value = [&](int& i) -> std::string {
+        if (i + 1 >= argc) throw std::invalid_argument(std::string(argv[i]) + " needs a value");
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--host-version") {
+            const std::string v = value(i);
+            if (v != "24" && v != "25" && v != "26") throw std::invalid_argument("host version must be 24, 25 or 26");
+            line.options.hostVersion = std::stoi(v);
+        } else if (arg == "--plugin") {
+            line.options.pluginBundle = value(i);
+        } else if (arg == "--script") {
+            line.script = value(i);
+        } else if (arg == "--option-key") {
+            line.options.optionKeyAtStartup = true;
+        } else if (arg == "--refuse-suite") {
+            line.options.refusedSuites.insert(value(i));
+        } else if (arg == "--fail-operation") {
+            line.options.failedOperations.insert(value(i));
+        } else if (arg == "--log") {
+            line.options.logFile = value(i);
+        } else if (arg == "--prefs") {
+            line.options.prefsFile = value(i);
+        } else if (arg == "--shared-data") {
+            line.options.sharedDataFolder = value(i);
+        } else if (arg == "--skip-dialog-commit") {
+            line.options.skipDialogCommitAtShutdown = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else {
+            throw std::invalid_argument("unknown option " + arg);
+        }
+    }
+    if (line.options.pluginBundle.empty()) throw std::invalid_argument("--plugin is required");
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line;
+    try {
+        line = Parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "dirohost: " << e.what() << "\n" << kUsage;
+        return 2;
+    }
+    try {
+        dh::Host host(line.options);
+        host.Load();
+        const ASErr startup = host.Startup();
+        int status = 0;
+        try {
+            if (line.script == "-") {
+                dh::RunScript(host, std::cin, "stdin");
+            } else if (!line.script.empty()) {
+                std::ifstream file(line.script);
+                if (!file) throw dh::ScriptError("cannot read the script " + line.script);
+                dh::RunScript(host, file, line.script);
+            }
+        } catch (const dh::ScriptError& e) {
+            std::cerr << "dirohost: " << e.what() << "\n";
+            status = 1;
+        }
+        host.Shutdown();
+        std::cout << "dirohost: host " << host.Version() << ", plug-in \"" << host.PluginName()
+                  << "\", start-up result " << startup << ", " << host.Log().Lines().size() << " events\n";
+        return status != 0 ? status : (startup != 0 ? 3 : 0);
+    } catch (const std::exception& e) {
+        std::cerr << "dirohost: " << e.what() << "\n";
+        return 1;
+    }
+}

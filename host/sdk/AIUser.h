@@ -1,0 +1,16 @@
+// AI User Suite: cursors, alerts and the host's small user-interface services.
+// Operations are added here as the plug-in comes to call them; the error alert and the warning
+// alert stay next to each other, in that order.
+#pragma once
+
+#include "SPTypes.h"
+
+constexpr const char* kAIUserSuite = "AI User Suite";
+
+typedef struct _t_AIResourceManagerOpaque* AIResourceManagerHandle;
+
+struct AIUserSuite {
+    AIErr (*CreateCursorResourceMgr)(SPPluginRef plugin, AIResourceManagerHandle* manager);
+    AIErr (*SetCursor)(int32_t cursorId, AIResourceManagerHandle manager);
+    AIErr (*DisposeCursorResourceMgr)(AIResourceManagerHandle manager);
+};

@@ -1,0 +1,76 @@
+#include "linetypes/CutPlugin.h"
+
+#include <string_view>
+
+#include "SPMessages.h"
+#include "wrapper/HXW_HostVersion.h"
+
+namespace {
+
+CutPlugin* sCutPlugin = nullptr;
+
+// The suites the plug-in uses, in the order it declares them.
+const char* const kUsedSuites[] = {
+    "AI Art Suite", "AI Menu Suite", "AI Layer Suite", "AI Path Suite", "AI Path Style Suite", "AI Runtime Suite",
+    "AI User Suite", "SP Basic Suite", "SP Suites Suite", "AI Custom Color Suite", "AI Tag Suite",
+    "AI Real Math Suite", "AI Real Bezier Suite", "AI Transform Art Suite", "AI Preference Suite",
+    "AI Notifier Suite", "AI Tool Suite", "AI Art Set Suite", "AI Matching Art Suite", "AI MdMemory Suite",
+    "AI Cloud Document Suite", "AI Cursor Snap Suite", "AI Document View Suite", "AI Document Suite",
+    "AI Document List Suite", "AI Annotator Suite", "AI Swatch List Suite", "AI Swatch Libraries Suite",
+    "AI Swatch Group Suite", "AI Folders Suite", "AI Color Conversion Suite", "AI Text Frame Suite",
+    "AI Font Suite", "AI Plugin Group Suite", "AI Dictionary Suite", "AI UID Suite", "AI UIDREF Suite",
+    "AI UID Utils Suite", "AI Expand Suite", "AI Placed Suite", "ATE DocumentTextResources Suite",
+    "ATE Font Suite", "ATE Story Suite", "ATE CharFeatures Suite", "ATE ParaFeatures Suite",
+    "ATE TextFrame Suite", "ATE TextFramesIterator Suite", "ATE TextRange Suite", "ATE TextRanges Suite",
+    "ATE TextRangesIterator Suite", "ATE TextLine Suite", "ATE TextLinesIterator Suite",
+    "ATE TextRunsIterator Suite", "ATE Paragraph Suite", "ATE ParagraphsIterator Suite", "AIATE Paint Suite",
+    "AI Paint Style Suite", "ATE ApplicationPaint Suite", "ATE ArrayApplicationPaintRef Suite",
+    "AI Action Manager Suite",
+};
+
+const char* const kUsedSuitesAfterAnnotatorDrawer[] = {
+    "AI Shape Construction Suite", "SP Access Suite", "AI Context Suite", "AI Hit Test Suite", "AI Artboard Suite",
+};
+
+}  // namespace
+
+const char* PluginName() { return "fyrnel"; }
+
+HXW_AIPlugin* NewCutPlugin(SPMessageData* message) { return new CutPlugin(message); }
+
+CutPlugin* CutPlugin::GetInstance() { return sCutPlugin; }
+
+CutPlugin::CutPlugin(SPMessageData* message) : HXW_AIPlugin(message) {
+    if (GetStartupError()) return;
+
+    DeclareSuites();
+    if (ASErr error = AcquireSuites()) {
+        SetStartupError(error);
+        return;
+    }
+    if (ASErr error = InitResourcesPath()) {
+        SetStartupError(error);
+        return;
+    }
+    sCutPlugin = this;
+    SetStartupError(0);
+}
+
+CutPlugin::~CutPlugin() {
+    if (sCutPlugin == this) sCutPlugin = nullptr;
+}
+
+void CutPlugin::DeclareSuites() {
+    UsePanelSuites();
+    const bool hasCloudDocuments = HXW_HostVersion() >= 25;
+    for (const char* name : kUsedSuites) {
+        if (!hasCloudDocuments && std::string_view(name) == "AI Cloud Document Suite") continue;
+        UseSuite(name);
+    }
+    UseSuiteVersion("AI Annotator Drawer Suite", HXW_HostVersion() >= 26 ? 1008 : 1007);
+    for (const char* name : kUsedSuitesAfterAnnotatorDrawer) UseSuite(name);
+}
+
+ASErr CutPlugin::ApplicationStarted() { return 0; }
+
+ASErr CutPlugin::ApplicationShutdown() { return 0; }

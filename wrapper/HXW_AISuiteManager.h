@@ -1,0 +1,30 @@
+// The one manager of the plug-in's host suites: marks the suites the plug-in needs and acquires and
+// releases all marked suites together, with a nesting count so nested host calls cost nothing.
+#pragma once
+
+#include "SPTypes.h"
+
+struct SPBasicSuite;
+
+class HXW_AISuiteManager {
+public:
+    static HXW_AISuiteManager* GetInstance();
+
+    virtual ~HXW_AISuiteManager() = default;
+
+    void Reset();
+    void SetBasic(SPBasicSuite* basic);
+    // version -1 means any version; 1 when the table has no such row.
+    ASErr MarkSuite(const char* name, int32_t version);
+    ASErr AcquireAll();
+    ASErr ReleaseAll();
+
+    int32_t NestingCount() const { return fNestingCount; }
+    SPBasicSuite* Basic() const { return fBasic; }
+
+private:
+    HXW_AISuiteManager();
+
+    int32_t fNestingCount = 0;
+    SPBasicSuite* fBasic = nullptr;
+};

@@ -11,6 +11,7 @@ namespace {
 struct SplitCase {
     const char* line;
     std::vector<std::string> words;
+    friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 };
 
 class SplitScriptLineTest : public ::testing::TestWithParam<SplitCase> {};

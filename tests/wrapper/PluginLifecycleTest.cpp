@@ -145,6 +145,7 @@ struct EarlyMessage {
     uint32_t check;
     const char* caller;
     const char* selector;
+    friend void PrintTo(const EarlyMessage& c, std::ostream* os) { *os << c.name; }
 };
 
 class EarlyMessageTest : public ::testing::TestWithParam<EarlyMessage> {};
@@ -179,6 +180,7 @@ struct FailedStartup {
     const char* refusedSuite;
     const char* failedOperation;
     ASErr expected;
+    friend void PrintTo(const FailedStartup& c, std::ostream* os) { *os << c.name; }
 };
 
 class FailedStartupTest : public ::testing::TestWithParam<FailedStartup> {};
@@ -208,6 +210,7 @@ struct ResourcesPathCase {
     std::string bundle;
     ASErr startup;
     std::string resources;
+    friend void PrintTo(const ResourcesPathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ResourcesPathTest : public ::testing::TestWithParam<ResourcesPathCase> {};

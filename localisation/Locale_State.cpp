@@ -187,8 +187,7 @@ const char* Locale_VFormat(const char* format, va_list arguments) {
     if (written < 0) {
         sTextBuffer[0] = '\0';
     } else if (static_cast<size_t>(written) >= sizeof(sTextBuffer)) {
-        std::string cut(sTextBuffer);
-        Locale_CopyBounded(sTextBuffer, sizeof(sTextBuffer), cut.c_str());
+        sTextBuffer[Locale_CharacterBoundary(sTextBuffer, sizeof(sTextBuffer) - 1)] = '\0';
     }
     std::free(translation);
     return sTextBuffer;

@@ -199,7 +199,7 @@ TQRDB_Value* TQRDB_NewValue(uint32_t type, size_t size, const void* data) {
         std::free(value);
         return nullptr;
     }
-    if (size) std::memcpy(value->data, data, size);
+    if (size && data) std::memcpy(value->data, data, size);
     value->refs = 1;
     value->type = type;
     value->size = size;

@@ -3,9 +3,21 @@
 
 #include <cstring>
 
+#include "localisation/TQRDB_Internal.h"
 #include "tests/localisation/DatabaseFixture.h"
 
 namespace {
+
+TEST(DatabaseKeys, NameHash) {
+    const struct {
+        const char* name;
+        unsigned hash;
+    } cases[] = {{"a", 97}, {"Menu", 179}, {"Open", 146}, {"Defaults", 6}, {"TQRDB", 151}, {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(TQRDB_Hash(c.name, std::strlen(c.name)), c.hash) << c.name;
+    // Bytes above 0x7f count as unsigned values.
+    EXPECT_EQ(TQRDB_Hash("\xFF", 1), 255u);
+    EXPECT_EQ(TQRDB_Hash("\xFF\x01", 2), (255u * 91u + 1u) % 256u);
+}
 
 TEST(DatabaseKeys, EscapedTextIsOneComponent) {
     EXPECT_EQ(Escaped("a.b*c"), "a\\.b\\*c");

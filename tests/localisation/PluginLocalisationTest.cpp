@@ -72,6 +72,13 @@ TEST_F(PluginLocalisation, TextsTranslateThroughTheBundleCatalogue) {
     EXPECT_EQ(Locale_GetLocale(), nullptr);  // the plug-in object shut the locale layer down
 }
 
+TEST_F(PluginLocalisation, DirohostTakesTheInteractionAndLanguageOptions) {
+    const std::string command = std::string(FYRNEL_DIROHOST) + " --plugin " + kBundle + " --host-version " +
+                                std::to_string(FYRNEL_TEST_HOST_VERSION) +
+                                " --no-interaction --preferred-languages pt-BR,en > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 class PluginAlerts : public PluginLocalisation {
 protected:
     void StartWithCatalogue(dh::Host& host) {

@@ -42,6 +42,7 @@ void Host::ProvideCoreSuites() {
     ProvideSuite("AI Notifier Suite", NotifierSuite());
     ProvideSuite("AI User Suite", UserSuite());
     ProvideSuite("AI Runtime Suite", RuntimeSuite());
+    ProvideSuite("AS User Interaction Suite", UserInteractionSuite());
     ProvideSuite(kSPBasicSuite, &fBasic);
 }
 

@@ -23,6 +23,12 @@ struct NotifierRecord {
     bool active = true;
 };
 
+// An alert the plug-in showed: kind "error" or "warning", and its text (UTF-8).
+struct HostAlert {
+    std::string kind;
+    std::string text;
+};
+
 class Host {
 public:
     explicit Host(HostOptions options);
@@ -72,6 +78,8 @@ public:
     std::string& PluginName() { return fPluginName; }
     std::vector<std::unique_ptr<NotifierRecord>>& Notifiers() { return fNotifiers; }
     bool StartupFailed() const { return fStartupResult != 0; }
+    // Every alert shown through the AI User Suite, in order.
+    std::vector<HostAlert>& Alerts() { return fAlerts; }
 
 private:
     void ProvideCoreSuites();
@@ -86,6 +94,7 @@ private:
     std::string fPluginName;
     std::vector<std::unique_ptr<NotifierRecord>> fNotifiers;
     ASErr fStartupResult = 0;
+    std::vector<HostAlert> fAlerts;
 };
 
 }  // namespace dh

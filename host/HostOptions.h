@@ -17,6 +17,7 @@ struct HostOptions {
     std::string prefsFile;            // preferences survive here between runs
     std::string sharedDataFolder;     // the user's shared data folder
     bool skipDialogCommitAtShutdown = false;  // the runtime suite's answer on host 25
+    bool refuseInteraction = false;   // the user-interaction suite answers that no interaction is allowed
 };
 
 }  // namespace dh

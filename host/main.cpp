@@ -5,13 +5,15 @@
 
 #include "host/Host.h"
 #include "host/Script.h"
+#include "platform/PreferredLanguages.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: dirohost --plugin BUNDLE [--host-version 24|25|26] [--script FILE|-] [--option-key]\n"
     "                [--refuse-suite NAME]... [--fail-operation NAME]... [--log FILE]\n"
-    "                [--prefs FILE] [--shared-data DIR] [--skip-dialog-commit]\n";
+    "                [--prefs FILE] [--shared-data DIR] [--skip-dialog-commit]\n"
+    "                [--no-interaction] [--preferred-languages LANG[,LANG...]]\n";
 
 struct CommandLine {
     dh::HostOptions options;
@@ -48,6 +50,15 @@ CommandLine Parse(int argc, char** argv) {
             line.options.sharedDataFolder = value(i);
         } else if (arg == "--skip-dialog-commit") {
             line.options.skipDialogCommitAtShutdown = true;
+        } else if (arg == "--no-interaction") {
+            line.options.refuseInteraction = true;
+        } else if (arg == "--preferred-languages") {
+            std::vector<std::string> languages;
+            std::stringstream list(value(i));
+            for (std::string language; std::getline(list, language, ',');) {
+                if (!language.empty()) languages.push_back(language);
+            }
+            platform::SetPreferredLanguages(languages);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
             std::exit(0);
@@ -87,6 +98,9 @@ int main(int argc, char** argv) {
             status = 1;
         }
         host.Shutdown();
+        for (const dh::HostAlert& alert : host.Alerts()) {
+            std::cout << "dirohost: " << alert.kind << " alert: " << alert.text << "\n";
+        }
         std::cout << "dirohost: host " << host.Version() << ", plug-in \"" << host.PluginName()
                   << "\", start-up result " << startup << ", " << host.Log().Lines().size() << " events\n";
         return status != 0 ? status : (startup != 0 ? 3 : 0);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "SPMessages.h"
+#include "localisation/LocalizationClient.h"
 #include "wrapper/HXW_HostVersion.h"
 
 namespace {
@@ -52,6 +53,7 @@ CutPlugin::CutPlugin(SPMessageData* message) : HXW_AIPlugin(message) {
         SetStartupError(error);
         return;
     }
+    LoadLocalization("fyrnel");
     sCutPlugin = this;
     SetStartupError(0);
 }

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a short while over its seed corpus.
-#   scripts/run-fuzz.sh [BUILD_DIR]
+# Builds the libFuzzer targets with clang 14 and runs each for a bounded time under
+# AddressSanitizer and UndefinedBehaviorSanitizer, starting from its seed corpus. A crash, a leak
+# or a sanitizer report fails the run.
+#   scripts/run-fuzz.sh [BUILD_DIR] [SECONDS_PER_TARGET]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-deps.sh"
 build=${1:-"$top/build-fuzz"}
+seconds=${2:-60}
+"$top/scripts/install-deps.sh"
 CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFYRNEL_FUZZ=ON -DFYRNEL_TESTS=OFF -DFYRNEL_BENCH=OFF -DFYRNEL_HOST_VERSIONS=26
+  -DFYRNEL_FUZZ=ON -DFYRNEL_FUZZ_SECONDS="$seconds" -DFYRNEL_TESTS=OFF -DFYRNEL_BENCH=OFF \
+  -DFYRNEL_HOST_VERSIONS=26
 cmake --build "$build" --target fuzzers --parallel "$(nproc)"
 cd "$build"
-ctest --output-on-failure -R '^fuzz\.' --timeout 300
+ctest --output-on-failure -R '^fuzz\.' --timeout $((seconds + 120))

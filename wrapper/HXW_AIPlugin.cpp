@@ -11,6 +11,8 @@
 #include "SPErrors.h"
 #include "SPMessages.h"
 #include "SPPlugins.h"
+#include "localisation/Locale.h"
+#include "localisation/LocalizationClient.h"
 #include "wrapper/HXW_AIMenuHandler.h"
 #include "wrapper/HXW_AINotifierHandler.h"
 #include "wrapper/HXW_AISuiteManager.h"
@@ -80,6 +82,7 @@ HXW_AIPlugin::~HXW_AIPlugin() {
     // After a normal shut-down the registries are gone already; after a failed start-up they are
     // deleted here so that nothing is left registered.
     DeleteRegistries();
+    Locale_Shutdown();
 }
 
 ASErr HXW_AIPlugin::ApplicationStarted() { return 0; }
@@ -194,7 +197,8 @@ ASErr HXW_AIPlugin::InitResourcesPath() {
     std::memcpy(path + end, kResources, sizeof(kResources));
 
     std::memcpy(fResourcesPath, path, std::strlen(path) + 1);
-    return 0;
+    // The locale environment points at the bundle's catalogues before anything is translated.
+    return InitLocalization(fResourcesPath);
 }
 
 ASErr HXW_AIPlugin::SetCursor(int32_t resourceId) {

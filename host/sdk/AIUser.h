@@ -13,4 +13,7 @@ struct AIUserSuite {
     AIErr (*CreateCursorResourceMgr)(SPPluginRef plugin, AIResourceManagerHandle* manager);
     AIErr (*SetCursor)(int32_t cursorId, AIResourceManagerHandle manager);
     AIErr (*DisposeCursorResourceMgr)(AIResourceManagerHandle manager);
+    // Alerts with one "OK" button showing the message (UTF-8).
+    AIErr (*ErrorAlert)(const char* messageUtf8);
+    AIErr (*WarningAlert)(const char* messageUtf8);
 };

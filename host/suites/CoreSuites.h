@@ -11,6 +11,7 @@ const void* PluginsSuite();
 const void* NotifierSuite();
 const void* UserSuite();
 const void* RuntimeSuite();
+const void* UserInteractionSuite();
 // A table whose every operation answers "not implemented", for suites no plug-in operation calls.
 const void* StubSuite();
 

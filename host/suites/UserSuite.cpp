@@ -1,4 +1,4 @@
-// AI User Suite: cursors.
+// AI User Suite: cursors and alerts (every alert is recorded with its kind and text).
 #include "AIUser.h"
 #include "SPErrors.h"
 #include "host/Host.h"
@@ -25,7 +25,18 @@ AIErr DisposeCursorResourceMgr(AIResourceManagerHandle) {
     return kNoErr;
 }
 
-const AIUserSuite kSuite = {CreateCursorResourceMgr, SetCursor, DisposeCursorResourceMgr};
+AIErr Alert(const char* kind, const char* message) {
+    if (!message) return kSPBadParameterError;
+    Host* host = Host::Current();
+    host->Alerts().push_back(HostAlert{kind, message});
+    host->Log().Write(std::string("alert ") + kind + " " + message);
+    return kNoErr;
+}
+
+AIErr ErrorAlert(const char* message) { return Alert("error", message); }
+AIErr WarningAlert(const char* message) { return Alert("warning", message); }
+
+const AIUserSuite kSuite = {CreateCursorResourceMgr, SetCursor, DisposeCursorResourceMgr, ErrorAlert, WarningAlert};
 
 }  // namespace
 

@@ -17,6 +17,7 @@ struct HostOptions {
     std::string prefsFile;            // preferences survive here between runs
     std::string sharedDataFolder;     // the user's shared data folder
     bool skipDialogCommitAtShutdown = false;  // the runtime suite's answer on host 25
+    double uiBrightness = 1.0;                // the panels' brightness: 0 darkest, 1 lightest
 };
 
 }  // namespace dh

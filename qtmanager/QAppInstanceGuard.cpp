@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "qtmanager/QtManager.h"
+#include "qtmanager/QtManagerInternal.h"
 
 namespace TQADMQtManager {
 
@@ -10,11 +10,11 @@ void QAppInstanceGuard::RegisterGuard(QObject* object) {
     if (object) object->installEventFilter(this);
 }
 
-bool QAppInstanceGuard::eventFilter(QObject*, QEvent* event) {
+bool QAppInstanceGuard::eventFilter(QObject* object, QEvent* event) {
     if (event->type() != QEvent::Destroy) return false;
     // The decrease may delete this guard and the application: nothing of this object is touched
     // after it.
-    QtManager::DecreaseDialogCount();
+    DecreaseDialogCountFor(object);
     return true;
 }
 

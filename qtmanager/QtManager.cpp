@@ -1,5 +1,6 @@
 #include "qtmanager/QtManager.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCursor>
@@ -16,6 +17,7 @@
 #include <boost/thread/mutex.hpp>
 
 #include <string>
+#include <vector>
 
 #include "platform/SystemVersion.h"
 #include "qtmanager/CocoaIntegration.h"
@@ -59,6 +61,21 @@ PluginNativeEventFilter sEventFilter;
 QTranslator* sTranslator = nullptr;
 bool sApplicationChanging = false;
 bool sIconReloadPending = false;
+// The widget whose destruction is decreasing the count, while it does.
+QObject* sDyingObject = nullptr;
+
+// Invisible modal parents that still held the dialog being destroyed when the application went.
+std::vector<QPointer<QWidget>>& OrphanedModalParents() {
+    static std::vector<QPointer<QWidget>> sOrphans;
+    return sOrphans;
+}
+
+bool IsAncestorOf(const QObject* ancestor, const QObject* object) {
+    for (const QObject* current = object; current; current = current->parent()) {
+        if (current == ancestor) return true;
+    }
+    return false;
+}
 
 // Application attribute 19, set by number: past the last named attribute of the Qt series the
 // library was first made for. In this Qt it marks the palette as set, which step 13 does anyway.
@@ -102,6 +119,12 @@ void QtManager::IncreaseDialogCount() {
 void QtManager::DecreaseDialogCount() {
     boost::unique_lock<boost::mutex> lock(sMutex);
     HandleDecrease();
+}
+
+void DecreaseDialogCountFor(QObject* dying) {
+    sDyingObject = dying;
+    QtManager::DecreaseDialogCount();
+    sDyingObject = nullptr;
 }
 
 void QtManager::DecreaseDialogCountLater(QObject* object) {
@@ -161,7 +184,10 @@ void QtManager::Create() {
     InstallTranslator();
 
     // 9.
-    qApp->installNativeEventFilter(&sEventFilter);
+    // Installed on the event dispatcher itself: the application refuses native filters for a guest.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->installNativeEventFilter(&sEventFilter);
+    }
 
     // 10.
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
@@ -200,16 +226,25 @@ void QtManager::HandleDecrease() {
     delete sAppInstanceGuard;
     sAppInstanceGuard = nullptr;
     if (qApp) {
-        qApp->removeNativeEventFilter(&sEventFilter);
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+            dispatcher->removeNativeEventFilter(&sEventFilter);
+        }
         if (sTranslator) QCoreApplication::removeTranslator(sTranslator);
     }
     delete sTranslator;
     sTranslator = nullptr;
     QStyleSelector::UninstallIconResources();
     if (qApp) {
-        // Invisible modal parents whose dialogs are gone would outlive the application.
+        // Invisible modal parents would outlive the application: they go with it, except one that
+        // still holds the dialog being destroyed right now, which is hidden and kept.
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ModalDialogParent*>(widget)) delete widget;
+            if (!qobject_cast<ModalDialogParent*>(widget)) continue;
+            if (sDyingObject && IsAncestorOf(widget, sDyingObject)) {
+                widget->hide();
+                OrphanedModalParents().emplace_back(widget);
+            } else {
+                delete widget;
+            }
         }
     }
     delete sDrawBordersHelper;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <private/qstylesheetstyle_p.h>
 
 #include <algorithm>
 
@@ -72,11 +73,11 @@ QStyle* QSpectrumStyle::RedirectStyle(QWidget* widget, QStyle* callingStyle, boo
     if (!widget || !QtManager::IsDVAStyleAware(widget, resolved)) return nullptr;
 
     QStyle* style = widget->style();
-    QProxyStyle* sheetStyle = nullptr;
+    QStyleSheetStyle* sheetStyle = nullptr;
     if (InheritsClass(style, "QStyleSheetStyle")) {
-        // The style-sheet style is a proxy over its base style (the application style when none).
-        sheetStyle = static_cast<QProxyStyle*>(style);
-        style = sheetStyle->baseStyle() ? sheetStyle->baseStyle() : QApplication::style();
+        // A style sheet draws over its base style (the application style when it has none).
+        sheetStyle = static_cast<QStyleSheetStyle*>(style);
+        style = sheetStyle->base ? sheetStyle->base : QApplication::style();
     }
 
     if (style == callingStyle) {
@@ -89,7 +90,7 @@ QStyle* QSpectrumStyle::RedirectStyle(QWidget* widget, QStyle* callingStyle, boo
             }
         }
         if (sheetStyle) {
-            sheetStyle->setBaseStyle(master);
+            sheetStyle->base = master;
         } else {
             widget->setStyle(master);
         }

@@ -335,17 +335,20 @@ void QtManager::MakeDVAStyleAware(QWidget* widget, bool aware) {
 
 void QtManager::ForceRepolish(QWidget* widget) {
     if (!widget) return;
-    QList<QWidget*> widgets{widget};
-    widgets += widget->findChildren<QWidget*>();
+    QList<QPointer<QWidget>> widgets{QPointer<QWidget>(widget)};
+    for (QWidget* descendant : widget->findChildren<QWidget*>()) widgets.append(QPointer<QWidget>(descendant));
     QList<QPair<QPointer<QWidget>, QString>> styleSheets;
-    for (QWidget* each : widgets) {
+    QList<QPointer<QWidget>> unpolished;
+    for (const QPointer<QWidget>& each : widgets) {
+        if (!each) continue;
         if (!each->styleSheet().isEmpty()) {
-            styleSheets.append({QPointer<QWidget>(each), each->styleSheet()});
+            styleSheets.append({each, each->styleSheet()});
             each->setStyleSheet(QString());
         }
-        if (each->testAttribute(Qt::WA_WState_Polished)) {
+        if (each && each->testAttribute(Qt::WA_WState_Polished)) {
             each->style()->unpolish(each);
             each->setAttribute(Qt::WA_WState_Polished, false);
+            unpolished.append(each);
         }
     }
     const QFont font = widget->font();
@@ -353,6 +356,13 @@ void QtManager::ForceRepolish(QWidget* widget) {
     widget->setFont(font);
     for (const auto& [each, sheet] : styleSheets) {
         if (each) each->setStyleSheet(sheet);
+    }
+    // This Qt does not polish a widget twice by itself: widgets still unpolished are polished here,
+    // parents first, by their style as it now is.
+    for (const QPointer<QWidget>& each : unpolished) {
+        if (!each || each->testAttribute(Qt::WA_WState_Polished)) continue;
+        QEvent polish(QEvent::Polish);
+        QCoreApplication::sendEvent(each.data(), &polish);
     }
 }
 

@@ -17,11 +17,13 @@ namespace {
 struct Scheme {
     QColor ink;
     QColor accent;
+    QColor warning;
+    QColor error;
     const char* suffix;
 };
 
-const Scheme kLight{QColor(70, 70, 70), QColor(20, 117, 228), ""};
-const Scheme kDark{QColor(215, 215, 215), QColor(69, 160, 245), "_D"};
+const Scheme kLight{QColor(70, 70, 70), QColor(20, 117, 228), QColor(225, 145, 0), QColor(205, 40, 40), ""};
+const Scheme kDark{QColor(215, 215, 215), QColor(69, 160, 245), QColor(255, 200, 70), QColor(240, 95, 95), "_D"};
 
 // The picture's size at single resolution, from the size token of its name.
 QSize BaseSize(const QString& name) {
@@ -97,10 +99,7 @@ void DrawGlyph(QPainter& p, const QString& name, const Scheme& scheme) {
     QPen pen(scheme.ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    if (Has(name, "Gripper")) {
-        for (int i = 0; i < 4; ++i) p.drawPoint(QPointF(3 + i * 3.3, 3 + i * 3.3));
-        p.drawLine(QPointF(4, 14), QPointF(14, 4));
-    } else if (Has(name, "Info")) {
+    if (Has(name, "Info")) {
         p.setPen(QPen(scheme.accent, 1.5));
         p.drawEllipse(QPointF(8, 8), 6.5, 6.5);
         p.drawLine(QPointF(8, 7), QPointF(8, 12));
@@ -111,12 +110,12 @@ void DrawGlyph(QPainter& p, const QString& name, const Scheme& scheme) {
         path.lineTo(15, 14.5);
         path.lineTo(1, 14.5);
         path.closeSubpath();
-        p.setPen(QPen(Has(name, "Grayscale") ? scheme.ink : QColor(240, 170, 20), 1.5));
+        p.setPen(QPen(Has(name, "Grayscale") ? scheme.ink : scheme.warning, 1.5));
         p.drawPath(path);
         p.drawLine(QPointF(8, 6), QPointF(8, 10));
         p.drawPoint(QPointF(8, 12.5));
     } else if (Has(name, "Error")) {
-        p.setBrush(QColor(215, 45, 45));
+        p.setBrush(scheme.error);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(8, 8), 7, 7);
         p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
@@ -215,11 +214,30 @@ void DrawGlyph(QPainter& p, const QString& name, const Scheme& scheme) {
     }
 }
 
+// Grippers are rows of square dots in whole pixels, along the picture's long side (both ways for a
+// square one).
+void DrawGripper(QPainter& p, const QSize& size, int scale, const Scheme& scheme) {
+    const int dot = scale;
+    const int step = 3 * scale;
+    const bool square = size.width() == size.height();
+    for (int y = step / 2; y + dot <= size.height(); y += step) {
+        for (int x = step / 2; x + dot <= size.width(); x += step) {
+            if (square && x + y < size.width() - dot) continue;  // the lower right triangle of a resize grip
+            p.fillRect(QRect(x, y, dot, dot), scheme.ink);
+        }
+    }
+}
+
 QImage DrawIcon(const QString& name, const Scheme& scheme, int scale) {
     const QSize size = BaseSize(name) * scale;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    if (name.contains(QLatin1String("Gripper"))) {
+        DrawGripper(painter, size, scale, scheme);
+        painter.end();
+        return image;
+    }
     painter.setRenderHint(QPainter::Antialiasing, true);
     const qreal side = qMin(size.width(), size.height());
     const qreal factor = side / 16.0;

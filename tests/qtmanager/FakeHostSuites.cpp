@@ -69,6 +69,7 @@ ASErr ReallocateBlock(void*, size_t, const char*, void**) { return kAINotImpleme
 const SPBlocksSuite kBlocks = {AllocateBlock, FreeBlock, ReallocateBlock};
 
 AIErr SetIconResourceID(AIPanelRef panel, const AIPanelIconIDs* light, const AIPanelIconIDs* dark) {
+    sState.log.push_back("panel");
     sState.panelIconCalls.push_back({panel, std::vector<uint32_t>(light->ids, light->ids + light->count),
                                      std::vector<uint32_t>(dark->ids, dark->ids + dark->count)});
     return kNoErr;

@@ -33,6 +33,7 @@ struct State {
     std::vector<PanelIconCall> panelIconCalls;
     int blocksAllocated = 0;
     int blocksFreed = 0;
+    std::vector<std::string> log;  // "panel" for each panel icon set; tests add their own entries
 };
 
 State& Current();

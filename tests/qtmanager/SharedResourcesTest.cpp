@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWidget>
 
 #include <cstdlib>
@@ -356,6 +357,45 @@ TEST_F(SharedResourcesTest, RegistriesOutliveTheApplication) {
     QtManager::IncreaseDialogCount();
     SharedResources::UnregisterDynamicIcon(&sKeys[0]);
     QtManager::SetupUIColorScheme(1.0);
+}
+
+TEST_F(SharedResourcesTest, QtsOwnCataloguesLoad) {
+    for (const char* name : {"qtbase_de.qm", "qtbase_it.qm", "qtbase_ru.qm", "qtbase_ja.qm", "qt_es.qm", "qt_fr.qm",
+                             "qt_ko.qm", "qt_pt.qm", "qt_zh_TW.qm", "qt_zh_CN.qm"}) {
+        SCOPED_TRACE(name);
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(QStringLiteral(":/Strings/translations/qmfiles/") + name));
+        EXPECT_FALSE(translator.isEmpty());
+    }
+}
+
+int TranslatedCancelCase() {
+    QtManager::IncreaseDialogCount();
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QtManager::DecreaseDialogCount();
+    return cancel == QStringLiteral("Annuler") ? 0 : 1;
+}
+
+int UntranslatedCancelCase() {
+    QtManager::IncreaseDialogCount();
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QtManager::DecreaseDialogCount();
+    return cancel == QStringLiteral("Cancel") ? 0 : 1;
+}
+
+TEST_F(SharedResourcesTest, TheSystemLanguageChoosesQtsTranslation) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QtManager::DecreaseDialogCount();
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "fr_FR.UTF-8");
+    EXPECT_EXIT(std::exit(TranslatedCancelCase()), ::testing::ExitedWithCode(0), "");
+    qputenv("LC_ALL", "nl_NL.UTF-8");
+    EXPECT_EXIT(std::exit(UntranslatedCancelCase()), ::testing::ExitedWithCode(0), "");
+    if (saved.isNull()) {
+        qunsetenv("LC_ALL");
+    } else {
+        qputenv("LC_ALL", saved);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
+#include <qpa/qplatformscreen.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <boost/thread/locks.hpp>
@@ -65,9 +66,11 @@ bool sIconReloadPending = false;
 QObject* sDyingObject = nullptr;
 
 // Invisible modal parents that still held the dialog being destroyed when the application went.
+// They cannot be deleted without an application; they are kept (never destroyed) for the rest of
+// the process.
 std::vector<QPointer<QWidget>>& OrphanedModalParents() {
-    static std::vector<QPointer<QWidget>> sOrphans;
-    return sOrphans;
+    static auto* sOrphans = new std::vector<QPointer<QWidget>>();
+    return *sOrphans;
 }
 
 bool IsAncestorOf(const QObject* ancestor, const QObject* object) {
@@ -91,6 +94,17 @@ void RunPendingIconReload() {
 bool IsWindowBoundary(const QWidget* widget) {
     const unsigned type = static_cast<unsigned>(widget->windowType());
     return (type & ~1u) != 0 || InheritsClass(widget, "QMacNativeWidget");
+}
+
+// Qt's offscreen platform plug-in, which stands in for the host's window system here, does not free
+// its screens when the application goes: they are released with the application.
+void ReleaseOffscreenScreens() {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (QPlatformScreen* platformScreen = screen->handle()) {
+            QWindowSystemInterface::handleScreenRemoved(platformScreen);
+        }
+    }
 }
 
 void RepaintAllWidgets() {
@@ -249,6 +263,7 @@ void QtManager::HandleDecrease() {
     }
     delete sDrawBordersHelper;
     sDrawBordersHelper = nullptr;
+    if (qApp) ReleaseOffscreenScreens();
     delete qApp;
     RemoveCocoaHooks();
     sApplicationChanging = false;

@@ -118,6 +118,7 @@ TEST_F(QtManagerWidgets, WalksTheParentsToTellHostLookAndNonModalDialogs) {
 }
 
 TEST_F(QtManagerWidgets, MarkingAWidgetClearsTheAnswersOfItsDescendants) {
+    std::unique_ptr<QStyle> ownStyle(QStyleFactory::create("Windows"));
     QDialog dialog;
     auto* inner = new QWidget(&dialog);
     auto* button = new QPushButton(inner);
@@ -129,7 +130,7 @@ TEST_F(QtManagerWidgets, MarkingAWidgetClearsTheAnswersOfItsDescendants) {
 
     // Unmarking drops a style set on the widget itself.
     QtManager::MakeDVAStyleAware(&dialog, true);
-    dialog.setStyle(QStyleFactory::create("Windows"));
+    dialog.setStyle(ownStyle.get());
     QtManager::MakeDVAStyleAware(&dialog, false);
     EXPECT_FALSE(dialog.testAttribute(Qt::WA_SetStyle));
     EXPECT_FALSE(QtManager::IsDVAStyleAware(button));

@@ -147,7 +147,14 @@ void QtManager::DecreaseDialogCountLater(QObject* object) {
         return;
     }
     if (!sAppInstanceGuard) sAppInstanceGuard = new QAppInstanceGuard();
-    sAppInstanceGuard->RegisterGuard(object);
+    if (object->isWidgetType()) {
+        sAppInstanceGuard->RegisterGuard(object);
+    } else {
+        // Plain objects get no destroy event: their destruction signal decreases instead, so that
+        // they do not keep the application alive for good.
+        QObject::connect(object, &QObject::destroyed, sAppInstanceGuard,
+                         [](QObject* dying) { DecreaseDialogCountFor(dying); });
+    }
 }
 
 void QtManager::Create() {

@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <cstdio>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include "platform/SystemVersion.h"
 #include "qtmanager/QtManager.h"
+#include "qtmanager/SharedResources.h"
 #include "qtmanager/TQADMShared.h"
 #include "tests/qtmanager/FakeHostSuites.h"
 
@@ -95,6 +97,15 @@ TEST_F(QtManagerLifecycle, DeferredDecreaseRunsOncePerDestroyedWidget) {
     delete first;
     EXPECT_NE(qApp, nullptr);
     delete second;
+    EXPECT_EQ(qApp, nullptr);
+}
+
+TEST_F(QtManagerLifecycle, DeferredDecreaseWorksForPlainObjectsToo) {
+    QtManager::IncreaseDialogCount();
+    auto* object = new QObject();
+    QtManager::DecreaseDialogCountLater(object);
+    EXPECT_NE(qApp, nullptr);
+    delete object;
     EXPECT_EQ(qApp, nullptr);
 }
 
@@ -188,6 +199,8 @@ protected:
     }
 };
 
+int sReloadsWithApplication = 0;
+
 int ExpectedUserSuiteVersion() {
     switch (FYRNEL_TEST_HOST_VERSION) {
         case 24: return 1017;
@@ -234,6 +247,25 @@ int ReadsTheScrollButtonPreferenceWhenItAcquiresThePreferenceSuiteCase() {
         return hint == 1 ? 0 : 1;
 }
 
+// A reload callback that opens and closes a dialog.
+void OpenDialogOnReload(void*) {
+    QtManager::IncreaseDialogCount();
+    QWidget dialog;
+    QtManager::DecreaseDialogCount();
+    if (qApp) ++sReloadsWithApplication;
+}
+
+int ReloadCallbacksMayOpenDialogsWhileTheApplicationIsCreatedCase() {
+    alarm(60);  // a deadlock ends the case instead of hanging it
+    fakehost::Current().themeBackground = QColor(50, 50, 50);  // the first scheme is dark: a reload
+    TQADMQtManager::SharedResources::RegisterDynamicIcon(&sReloadsWithApplication, OpenDialogOnReload);
+    QtManager::IncreaseDialogCount();
+    const bool reloaded = sReloadsWithApplication == 1 && QtManager::IsInDarkMode(nullptr);
+    QtManager::DecreaseDialogCount();
+    TQADMQtManager::SharedResources::UnregisterDynamicIcon(&sReloadsWithApplication);
+    return reloaded && qApp == nullptr ? 0 : 1;
+}
+
 int WorksWithoutAnyHostSuiteCase() {
         QtManager::SetSPBasicSuite(nullptr);
         QtManager::IncreaseDialogCount();
@@ -252,6 +284,11 @@ TEST_F(QtManagerSuites, StopsAfterAFailedBlocksSuiteAndTriesAgainNextTime) {
 
 TEST_F(QtManagerSuites, ReadsTheScrollButtonPreferenceWhenItAcquiresThePreferenceSuite) {
     EXPECT_EXIT(std::exit(ReadsTheScrollButtonPreferenceWhenItAcquiresThePreferenceSuiteCase()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(QtManagerSuites, ReloadCallbacksMayOpenDialogsWhileTheApplicationIsCreated) {
+    EXPECT_EXIT(std::exit(ReloadCallbacksMayOpenDialogsWhileTheApplicationIsCreatedCase()),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(QtManagerSuites, WorksWithoutAnyHostSuite) {

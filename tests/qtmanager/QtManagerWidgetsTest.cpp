@@ -273,6 +273,22 @@ TEST_F(QtManagerWidgets, ApplicationStyleFixesNativeBehaviours) {
     const QImage selected = style->generatedIconPixmap(QIcon::Selected, source, nullptr).toImage();
     EXPECT_EQ(selected.convertToFormat(QImage::Format_ARGB32).pixel(1, 1), qRgba(255, 255, 255, 255));
 
+    // The combo-box popup kind of a host-look combo box is the host-look style's answer.
+    QDialog hostLook;
+    QtManager::MakeDVAStyleAware(&hostLook, true);
+    auto* hostCombo = new QComboBox(&hostLook);
+    QComboBox nativeCombo;
+    QStyleOptionComboBox comboOption;
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    std::unique_ptr<QStyle> hostLookStyle(QtManager::CreateDVAStyleInstance(nullptr));
+    EXPECT_EQ(style->styleHint(QStyle::SH_ComboBox_Popup, &comboOption, &nativeCombo),
+              fusion->styleHint(QStyle::SH_ComboBox_Popup, &comboOption, &nativeCombo));
+    EXPECT_EQ(style->styleHint(QStyle::SH_ComboBox_Popup, &comboOption, hostCombo),
+              hostLookStyle->styleHint(QStyle::SH_ComboBox_Popup, &comboOption, hostCombo));
+    EXPECT_NE(fusion->styleHint(QStyle::SH_ComboBox_Popup, &comboOption, &nativeCombo),
+              hostLookStyle->styleHint(QStyle::SH_ComboBox_Popup, &comboOption, hostCombo))
+        << "the case tells the two apart";
+
     // A tool button's down arrow with an empty rectangle draws nothing.
     QToolButton toolButton;
     QImage canvas(20, 20, QImage::Format_ARGB32);

@@ -246,7 +246,7 @@ void SharedResources::ReloadDynamicIcons() {
         for (QWidget* widget : QApplication::allWidgets()) widgets.emplace_back(widget);
         for (const QPointer<QWidget>& widget : widgets) {
             if (!widget) continue;
-            QEvent reload(kReloadIconsEventType);
+            ReloadIconsEvent reload;
             QCoreApplication::sendEvent(widget.data(), &reload);
         }
     }

@@ -32,6 +32,11 @@ constexpr const char* kComboBoxRoleSectionTitle = "_tqadm_comboboxrole_section_t
 // Sent to every widget when the pictures of the colour scheme change.
 constexpr QEvent::Type kReloadIconsEventType = static_cast<QEvent::Type>(1456);
 
+class ReloadIconsEvent : public QEvent {
+public:
+    ReloadIconsEvent() : QEvent(kReloadIconsEventType) {}
+};
+
 // The class name without its C++ namespace: the part after the last "::".
 inline const char* UnqualifiedClassName(const char* className) {
     if (!className) return "";

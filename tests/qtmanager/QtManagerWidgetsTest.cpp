@@ -19,6 +19,9 @@
 #include <QToolButton>
 
 #include <functional>
+#include <QFocusEvent>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include "qtmanager/TQADMShared.h"
@@ -182,6 +185,54 @@ TEST_F(QtManagerWidgets, ModalParentAdjustsAForeignDialog) {
     EXPECT_EQ(dialog->font().pixelSize(), 12) << "a dialog not of the dialog layer gets the host's font size";
     EXPECT_EQ(dialog->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
               Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    delete dialog;
+}
+
+// Records the focus events it gets.
+class FocusRecorder : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::vector<std::pair<QEvent::Type, Qt::FocusReason>> events;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        events.emplace_back(event->type(), event->reason());
+        QLineEdit::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        events.emplace_back(event->type(), event->reason());
+        QLineEdit::focusOutEvent(event);
+    }
+};
+
+TEST_F(QtManagerWidgets, ModalParentPreparesTheDialogsItShows) {
+    QWidget* parent = QtManager::GetModalDialogParent(nullptr, true);
+    auto* dialog = new QDialog(parent);
+    auto* label = new QLabel("Name", dialog);
+    auto* field = new FocusRecorder(dialog);
+    label->move(0, 0);
+    field->move(0, 30);
+    dialog->setSizeGripEnabled(true);
+    dialog->resize(300, 200);
+    dialog->show();
+    ASSERT_GE(field->events.size(), 2u);
+    EXPECT_EQ(field->events[0], std::make_pair(QEvent::FocusIn, Qt::TabFocusReason));
+    EXPECT_EQ(field->events[1], std::make_pair(QEvent::FocusOut, Qt::ActiveWindowFocusReason));
+    EXPECT_TRUE(parent->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->property("nativeWindowResizable").toBool()) << "a dialog with a size grip is resizable";
+
+    // A dialog opened from that dialog is centred on it.
+    dialog->move(100, 80);
+    auto* sub = new QDialog(dialog);
+    sub->resize(100, 50);
+    sub->show();
+    EXPECT_EQ(sub->pos(), QPoint(100 + (300 - 100) / 2, 80 + (200 - 50) / 2));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sub->property("nativeWindowResizable").toBool());
+
+    dialog->hide();
+    EXPECT_FALSE(parent->isVisible());
     delete dialog;
 }
 

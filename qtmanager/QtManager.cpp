@@ -81,7 +81,7 @@ bool IsAncestorOf(const QObject* ancestor, const QObject* object) {
 }
 
 // Application attribute 19, set by number: past the last named attribute of the Qt series the
-// library was first made for. In this Qt it marks the palette as set, which step 13 does anyway.
+// library was first made for. In this Qt it marks the palette as set, which Create does anyway.
 constexpr int kUnnamedApplicationAttribute = 19;
 
 // Runs the icon reload asked for while the lock was held.
@@ -160,27 +160,26 @@ void QtManager::DecreaseDialogCountLater(QObject* object) {
 void QtManager::Create() {
     sApplicationChanging = true;
 
-    // 1. Font substitutions by the system version.
+    // The system fonts of newer systems, by the names the older ones gave them.
     const int versionCode = platform::MacOSVersionCode();
     if (versionCode >= 11) QFont::insertSubstitution(".Lucida Grande UI", "Lucida Grande");
     if (versionCode >= 12) QFont::insertSubstitution(".Helvetica Neue DeskInterface", "Helvetica Neue");
 
-    // 2. A guest inside the host process.
+    // A guest inside the host process.
     QCoreApplication::setAttribute(Qt::AA_PluginApplication);
 
-    // 3. Host suites and the master host-look style, before the application exists.
+    // Host suites and the master host-look style, before the application exists.
     QStyleSelector::AcquireSuites();
     QStyleSelector::GetMasterInstance();
 
-    // 4.
+    // Window-system events are delivered at once, inside the host's own event handling.
     QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
 
-    // 5.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(static_cast<Qt::ApplicationAttribute>(kUnnamedApplicationAttribute));
 
-    // 6. Arguments, refilled every time (the application consumes the plug-in path ones). Qt loads
+    // Arguments, refilled every time (the application consumes the plug-in path ones). Qt loads
     // its platform plug-in from the folder "platforms" next to this library.
     static int argc = 1;
     static char dummy[] = "dummy";
@@ -197,30 +196,27 @@ void QtManager::Create() {
         argc = 3;
     }
 
-    // 7.
     new QApplication(argc, argv);
 
-    // 8.
     QStyleSelector::InstallIconResources();
     InstallTranslator();
 
-    // 9.
-    // Installed on the event dispatcher itself: the application refuses native filters for a guest.
+    // Native events pass the library's filter. Installed on the event dispatcher itself: the application refuses native filters for a guest.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         dispatcher->installNativeEventFilter(&sEventFilter);
     }
 
-    // 10.
+    // No menu or tooltip animations.
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
 
-    // 11.
+    // The application style chooses each widget's look; the host's colours are read.
     QApplication::setStyle(new QAppStyle());
     QStyleSelector::GetMasterInstance()->setParent(qApp);
     QStyleSelector::UpdateUIColorScheme();
 
-    // 12.
+    // No minimum size for controls.
 #if QT_DEPRECATED_SINCE(5, 15)
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
@@ -228,10 +224,9 @@ void QtManager::Create() {
     QT_WARNING_POP
 #endif
 
-    // 13.
+    // The palette counts as set by the application.
     QApplication::setPalette(QPalette().resolve(QApplication::palette()));
 
-    // 14.
     InstallCocoaHooks();
 
     sApplicationChanging = false;

@@ -8,6 +8,7 @@
 #include "host/PluginLoader.h"
 #include "host/SuiteCatalogue.h"
 #include "host/suites/CoreSuites.h"
+#include "host/suites/HostUISuites.h"
 #include "platform/KeyModifiers.h"
 
 namespace dh {
@@ -44,6 +45,9 @@ void Host::ProvideCoreSuites() {
     ProvideSuite("AI Runtime Suite", RuntimeSuite());
     ProvideSuite("AS User Interaction Suite", UserInteractionSuite());
     ProvideSuite(kSPBasicSuite, &fBasic);
+    ProvideSuite("AI User Interface Theme Suite", UserInterfaceThemeSuite());
+    ProvideSuite("AI Panel Suite", PanelSuite());
+    ProvideSuite("SP Blocks Suite", BlocksSuite());
 }
 
 void Host::Load() {

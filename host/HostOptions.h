@@ -18,6 +18,7 @@ struct HostOptions {
     std::string sharedDataFolder;     // the user's shared data folder
     bool skipDialogCommitAtShutdown = false;  // the runtime suite's answer on host 25
     bool refuseInteraction = false;   // the user-interaction suite answers that no interaction is allowed
+    double uiBrightness = 1.0;                // the panels' brightness: 0 darkest, 1 lightest
 };
 
 }  // namespace dh

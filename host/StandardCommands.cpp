@@ -1,6 +1,8 @@
 // The script commands of the host itself: notifications and raw messages.
 #include <iostream>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "host/Host.h"
 #include "host/Script.h"
@@ -17,6 +19,20 @@ ScriptCommands& ScriptCommands::Standard() {
                      [](Host& host, const std::vector<std::string>& args) {
                          SPMessageData message = host.CommonMessage();
                          host.Send(args[0].c_str(), args[1].c_str(), &message);
+                     });
+        commands.Add("ui-brightness", "ui-brightness VALUE", 1, 1,
+                     [](Host& host, const std::vector<std::string>& args) {
+                         double value = 0;
+                         try {
+                             value = std::stod(args[0]);
+                         } catch (const std::exception&) {
+                             throw ScriptError("ui-brightness: not a number: " + args[0]);
+                         }
+                         if (!(value >= 0.0 && value <= 1.0)) {
+                             throw ScriptError("ui-brightness: must lie between 0 and 1: " + args[0]);
+                         }
+                         host.MutableOptions().uiBrightness = value;
+                         host.Notify("AI UI Brightness Changed Notifier");
                      });
         commands.Add("print", "print TEXT...", 0, std::numeric_limits<size_t>::max(),
                      [](Host&, const std::vector<std::string>& args) {

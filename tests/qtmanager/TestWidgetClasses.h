@@ -1,0 +1,28 @@
+// Stand-ins for the dialog layer's classes and the native-view widget, named as the library tests
+// them by name: the dialog layer's in its C++ namespace.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+namespace qTQADM {
+
+class TQADM_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+};
+
+class TQADM_NonModalDialog : public TQADM_Dialog {
+    Q_OBJECT
+public:
+    using TQADM_Dialog::TQADM_Dialog;
+};
+
+}  // namespace qTQADM
+
+class QMacNativeWidget : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};

@@ -3,6 +3,7 @@
 // alert stay next to each other, in that order.
 #pragma once
 
+#include "AIColor.h"
 #include "SPTypes.h"
 
 constexpr const char* kAIUserSuite = "AI User Suite";
@@ -13,4 +14,8 @@ struct AIUserSuite {
     AIErr (*CreateCursorResourceMgr)(SPPluginRef plugin, AIResourceManagerHandle* manager);
     AIErr (*SetCursor)(int32_t cursorId, AIResourceManagerHandle manager);
     AIErr (*DisposeCursorResourceMgr)(AIResourceManagerHandle manager);
+
+    // The host's colour picker at a position ((-1, -1): the host places it); true when the user
+    // confirmed, with the chosen colour in *out.
+    AIBoolean (*EditInColorPicker)(AIPoint position, const AIRGBColor& in, AIRGBColor* out);
 };

@@ -137,6 +137,7 @@ TEST(DocumentJson, BrokenDocumentsAreRefusedClearly) {
         {replaced("\"kind\": \"group\"", "\"kind\": \"blob\""), "unknown art kind"},
         {replaced("\"currentLayer\": 1", "\"currentLayer\": 9"), "current layer"},
         {deep, "nested too deeply"},
+        {std::string(100000, '['), "nested too deeply"},
     };
     for (const Case& c : cases) {
         try {

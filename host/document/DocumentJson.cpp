@@ -17,7 +17,7 @@ using boost::property_tree::ptree;
 
 constexpr const char* kFormat = "dirohost-document";
 constexpr int kFormatVersion = 1;
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = 64;  // art nesting; the parser recurses twice per level
 
 const char* ArtKindName(int16_t type) {
     switch (type) {
@@ -314,7 +314,7 @@ private:
 // The parser recurses into nested arrays and objects: a text nested deeper than any document is
 // refused before it is parsed.
 void CheckNesting(const std::string& text) {
-    constexpr int kMaxNesting = 4 * kMaxDepth + 16;
+    constexpr int kMaxNesting = 2 * kMaxDepth + 8;
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {

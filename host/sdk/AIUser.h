@@ -3,6 +3,7 @@
 // alert stay next to each other, in that order.
 #pragma once
 
+#include "AIColor.h"
 #include "SPTypes.h"
 
 constexpr const char* kAIUserSuite = "AI User Suite";
@@ -16,4 +17,8 @@ struct AIUserSuite {
     // Alerts with one "OK" button showing the message (UTF-8).
     AIErr (*ErrorAlert)(const char* messageUtf8);
     AIErr (*WarningAlert)(const char* messageUtf8);
+
+    // The host's colour picker at a position ((-1, -1): the host places it); true when the user
+    // confirmed, with the chosen colour in *out.
+    AIBoolean (*EditInColorPicker)(AIPoint position, const AIRGBColor& in, AIRGBColor* out);
 };

@@ -26,6 +26,7 @@ void ProvideDocumentSuites(Host& host) {
     host.ProvideSuite("AI Real Math Suite", RealMathSuite());
     host.ProvideSuite("AI Matching Art Suite", MatchingArtSuite());
     host.ProvideSuite("AI Unicode String Suite", UnicodeStringSuite());
+    host.ProvideSuite("AI Color Conversion Suite", ColorConversionSuite());
 }
 
 }  // namespace dh

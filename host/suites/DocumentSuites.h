@@ -29,5 +29,6 @@ const void* HitTestSuite();
 const void* RealMathSuite();
 const void* MatchingArtSuite();
 const void* UnicodeStringSuite();
+const void* ColorConversionSuite();
 
 }  // namespace dh

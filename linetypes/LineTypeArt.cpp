@@ -1,0 +1,205 @@
+#include "linetypes/LineTypeArt.h"
+
+#include "AIArt.h"
+#include "AICustomColor.h"
+#include "AILayer.h"
+#include "AIMatchingArt.h"
+#include "AIPathStyle.h"
+#include "SPErrors.h"
+#include "linetypes/LineTypeLayers.h"
+#include "linetypes/LineTypeMessages.h"
+#include "wrapper/HXW_AILayer.h"
+#include "wrapper/HXW_Environment.h"
+#include "wrapper/HXW_Swatches.h"
+#include "wrapper/HXW_Suites.h"
+
+namespace {
+
+// One walk over the selection; remembers whether the layer last asked about is another plug-in's.
+class ArtCollector {
+public:
+    ArtCollector(std::vector<AIArtHandle>& paths, ArtSet& others) : fPaths(paths), fOthers(others) {}
+
+    void Collect(AIArtHandle art) {
+        int16_t type = kUnknownArt;
+        if (sAIArt->GetArtType(art, &type) != 0) return;
+        if (type == kGroupArt) {
+            AIArtHandle child = nullptr;
+            if (sAIArt->GetArtFirstChild(art, &child) != 0) return;
+            while (child) {
+                Collect(child);
+                if (sAIArt->GetArtSibling(child, &child) != 0) return;
+            }
+            return;
+        }
+        int32_t attributes = 0;
+        if (sAIArt->GetArtUserAttr(art, kArtSelected | kArtIsClipMask, &attributes) != 0 ||
+            !(attributes & kArtSelected)) {
+            return;
+        }
+        AILayerHandle layer = nullptr;
+        if (sAIArt->GetLayerOfArt(art, &layer) != 0 || !layer) {
+            fOthers.insert(art);
+        } else if (IsOther(layer)) {
+            fOthers.insert(TopmostBelowLayerGroup(art, layer));
+        } else if ((type == kPathArt || type == kCompoundPathArt) && !(attributes & kArtIsClipMask)) {
+            fPaths.push_back(art);
+        } else {
+            fOthers.insert(art);
+        }
+    }
+
+private:
+    bool IsOther(AILayerHandle layer) {
+        if (layer != fLastLayer) {
+            fLastLayer = layer;
+            fLastIsOther = IsOtherMarksLayer(layer);
+        }
+        return fLastIsOther;
+    }
+
+    static AIArtHandle TopmostBelowLayerGroup(AIArtHandle art, AILayerHandle layer) {
+        AIArtHandle layerGroup = nullptr;
+        if (sAIArt->GetFirstArtOfLayer(layer, &layerGroup) != 0 || !layerGroup) return art;
+        for (AIArtHandle current = art;;) {
+            AIArtHandle parent = nullptr;
+            if (sAIArt->GetArtParent(current, &parent) != 0 || !parent) return art;
+            if (parent == layerGroup) return current;
+            current = parent;
+        }
+    }
+
+    std::vector<AIArtHandle>& fPaths;
+    ArtSet& fOthers;
+    AILayerHandle fLastLayer = nullptr;
+    bool fLastIsOther = false;
+};
+
+double HairlineWidth() { return 1.0 / HXW_GetDocumentScaleFactor(); }
+
+}  // namespace
+
+bool HasSelectedArt() {
+    AIArtHandle* matches = nullptr;
+    int32_t count = 0;
+    return sAIMatchingArt && sAIMatchingArt->GetSelectedArt(&matches, &count) == 0 && count > 0;
+}
+
+void CollectSelectedArt(std::vector<AIArtHandle>& paths, ArtSet& others) {
+    if (!sAILayer || !sAIArt) return;
+    int32_t count = 0;
+    if (sAILayer->CountLayers(&count) != 0) return;
+    ArtCollector collector(paths, others);
+    for (int32_t i = 0; i < count; ++i) {
+        AILayerHandle layer = nullptr;
+        if (sAILayer->GetNthLayer(i, &layer) != 0 || !layer) return;
+        AIBoolean hasSelected = false;
+        if (sAILayer->LayerHasSelectedArt(layer, &hasSelected) != 0) return;
+        if (!hasSelected) continue;
+        AIArtHandle group = nullptr;
+        if (sAIArt->GetFirstArtOfLayer(layer, &group) != 0) return;
+        collector.Collect(group);
+    }
+}
+
+void CollectArt(AIArtHandle art, std::vector<AIArtHandle>& paths, ArtSet& others) {
+    if (!sAIArt) return;
+    ArtCollector(paths, others).Collect(art);
+}
+
+bool GetArtLineType(AIArtHandle art, std::string& name) { return GetArtLineType(art, HairlineWidth(), name); }
+
+bool GetArtLineType(AIArtHandle art, double hairline, std::string& name) {
+    if (!sAIPathStyle || !sAICustomColor) return false;
+    AIPathStyle style{};
+    AIBoolean advancedFill = false;
+    if (sAIPathStyle->GetPathStyle(art, &style, &advancedFill) != 0) return false;
+    if (style.fillPaint || !style.strokePaint || !style.stroke.overprint || style.stroke.color.kind != kCustomColor ||
+        style.stroke.width != hairline) {
+        return false;
+    }
+    AICustomColor custom{};
+    if (sAICustomColor->GetCustomColor(style.stroke.color.c.color, &custom) != 0 ||
+        custom.kind != kCustomThreeColor || !(custom.flag & kCustomSpotColor)) {
+        return false;
+    }
+    ai::UnicodeString colourName;
+    if (sAICustomColor->GetCustomColorName(style.stroke.color.c.color, &colourName) != 0) return false;
+    name = colourName.as_UTF8();
+    return !name.empty();
+}
+
+ASErr ConvertSelectionToLineType(const LineType& lineType) {
+    std::vector<AIArtHandle> paths;
+    ArtSet failed;
+    CollectSelectedArt(paths, failed);
+    if (paths.empty() && failed.empty()) return 0;
+
+    // Without the line type's custom-colour swatch there is no colour to stroke with.
+    AIColor colour{};
+    AISwatchRef swatch = HXW_FindSwatchByName(nullptr, lineType.name.as_UTF8().c_str(), kCustomColor);
+    const bool haveColour = swatch && HXW_GetSwatchColor(swatch, &colour) == 0 && colour.kind == kCustomColor;
+    const double hairline = HairlineWidth();
+    for (AIArtHandle art : paths) {
+        AIPathStyle style{};
+        AIBoolean advancedFill = false;
+        if (!haveColour || !sAIPathStyle || sAIPathStyle->GetPathStyle(art, &style, &advancedFill) != 0) {
+            failed.insert(art);
+            continue;
+        }
+        style.fillPaint = false;
+        style.strokePaint = true;
+        style.stroke.color = colour;
+        style.stroke.overprint = true;
+        style.stroke.width = hairline;
+        if (sAIPathStyle->SetPathStyle(art, &style) != 0) failed.insert(art);
+    }
+    if (!failed.empty()) ShowMessage(LineTypeText::kNotConverted);
+    return 0;
+}
+
+ASErr MoveArtToLineTypeLayer(AIArtHandle art, const std::string& name, ArtSet& lockedOrHidden) {
+    if (!sAILayer || !sAIArt) return kSPBadParameterError;
+    AILayerHandle layer = nullptr;
+    if (ASErr error = sAILayer->GetLayerByTitle(&layer, ai::UnicodeString::FromUTF8(name))) return error;
+    if (!layer) return kAINotFoundErr;  // not moved: the caller reports it
+    HXW_AILayer target(layer);
+    if (!target.IsVisible() || !target.IsEditable()) {
+        lockedOrHidden.insert(art);
+        return 0;
+    }
+    AIArtHandle group = target.GetLayerArt();
+    if (!group) return kAINotFoundErr;
+    return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group);
+}
+
+ASErr MoveSelectionToLineTypeLayers(const std::set<std::string>& names) {
+    if (names.empty()) return 0;
+    std::vector<AIArtHandle> paths;
+    ArtSet failed;
+    ArtSet lockedOrHidden;
+    CollectSelectedArt(paths, failed);
+    const double hairline = HairlineWidth();
+    for (AIArtHandle art : paths) {
+        std::string lineType;
+        if (!GetArtLineType(art, hairline, lineType) || !names.count(lineType) ||
+            CreateMissingLineTypeLayers(lineType) != 0 || MoveArtToLineTypeLayer(art, lineType, lockedOrHidden) != 0) {
+            failed.insert(art);
+        }
+    }
+    if (!lockedOrHidden.empty()) ShowMessage(LineTypeText::kLayersLockedOrHidden);
+    if (!failed.empty()) ShowMessage(LineTypeText::kNotMoved);
+    return 0;
+}
+
+void GetSelectedLineTypes(std::set<std::string>& names) {
+    names.clear();
+    std::vector<AIArtHandle> paths;
+    ArtSet others;
+    CollectSelectedArt(paths, others);
+    const double hairline = HairlineWidth();
+    for (AIArtHandle art : paths) {
+        std::string lineType;
+        if (GetArtLineType(art, hairline, lineType)) names.insert(lineType);
+    }
+}

@@ -1,0 +1,15 @@
+// Line-type names: their length as the host counts it, cutting, and the check of a name that the
+// user wants to store.
+#pragma once
+
+#include <string>
+
+#include "AIUnicodeString.h"
+
+// The first count characters (code points) of the UTF-8 text.
+std::string FirstCharacters(const std::string& text, size_t count);
+
+// Null when the name can be stored and read back unchanged as a custom line type; else the English
+// message saying why not (empty, longer than 31 characters, holding the separator "|" of the
+// shown-names preference).
+const char* CheckLineTypeName(const ai::UnicodeString& name);

@@ -132,7 +132,10 @@ ASErr CreateLineTypeLayers(const std::vector<std::string>& names) {
                                    : sAILayer->InsertLayer(nullptr, kPlaceAboveAll, &layer);
         if (error) return error;
         if (!layer) return 0;
-        if (ASErr titled = sAILayer->SetLayerTitle(layer, title)) return titled;
+        if (ASErr titled = sAILayer->SetLayerTitle(layer, title)) {
+            sAILayer->DeleteLayer(layer);  // no untitled layer is left behind
+            return titled;
+        }
         anchor = layer;
     }
     return 0;

@@ -1,0 +1,223 @@
+// The JSON form of a line type: what the reader takes and refuses, the writer's exact text, and
+// the round trip.
+#include <gtest/gtest.h>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "linetypes/LineTypeDefinitions.h"
+#include "linetypes/LineTypeJson.h"
+#include "tests/linetypes/LineTypeHost.h"
+#include "tests/support/InProcessHost.h"
+
+namespace {
+
+struct ReadCase {
+    std::string name;
+    std::string json;
+    bool accepted;
+    int kind = -1;  // custom kind when custom, else the AIColor kind
+    std::vector<double> values = {};
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<double> ValuesOf(const LineType& t) {
+    if (t.isCustomDataModel) {
+        const AICustomColor& c = t.colour.custom;
+        if (c.kind == kCustomFourColor) return {c.c.f.cyan, c.c.f.magenta, c.c.f.yellow, c.c.f.black};
+        if (c.kind == kCustomThreeColor) return {c.c.rgb.red, c.c.rgb.green, c.c.rgb.blue};
+        return {c.c.lab.l, c.c.lab.a, c.c.lab.b};
+    }
+    const AIColor& c = t.colour.color;
+    switch (c.kind) {
+    case kGrayColor: return {c.g.gray};
+    case kFourColor: return {c.f.cyan, c.f.magenta, c.f.yellow, c.f.black};
+    case kThreeColor: return {c.rgb.red, c.rgb.green, c.rgb.blue};
+    default: return {};
+    }
+}
+
+std::string Custom(const std::string& colour) {
+    return R"({"name": "T", "isCustomDataModel": "true", "customColor": )" + colour + "}";
+}
+std::string Host(const std::string& colour) {
+    return R"({"name": "T", "isCustomDataModel": false, "color": )" + colour + "}";
+}
+
+class ReadForms : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadForms, ParseColorDefinition) {
+    const ReadCase& c = GetParam();
+    const std::optional<LineType> read = ParseColorDefinition(c.json);
+    ASSERT_EQ(read.has_value(), c.accepted) << c.json;
+    if (!read) return;
+    EXPECT_EQ(read->name.as_UTF8(), "T");
+    EXPECT_EQ(read->isCustomDataModel ? read->colour.custom.kind : read->colour.color.kind, c.kind);
+    EXPECT_EQ(ValuesOf(*read), c.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadForms,
+    ::testing::Values(
+        ReadCase{"QuotedRGB", Custom(R"({"kind": "1", "flag": "1", "rgb": ["1", "0", "0.5"]})"), true, 1, {1, 0, 0.5}},
+        ReadCase{"BareNumbers", Custom(R"({"kind": 1, "flag": 1, "rgb": [0, 0.25, 1]})"), true, 1, {0, 0.25, 1}},
+        ReadCase{"KeysInOtherCapitals",
+                 R"({"NAME": "T", "IsCustomDataModel": "1", "CUSTOMCOLOR": {"Kind": 0, "FLAG": 0, "CMYK": [0.1, 0.2, 0.3, 0.4]}})",
+                 true, 0, {0.1, 0.2, 0.3, 0.4}},
+        ReadCase{"FiveCMYKNumbersFifthIgnored", Custom(R"({"kind": 0, "flag": 1, "cmyk": [1, 0, 0, 0, 9]})"), true, 0,
+                 {1, 0, 0, 0}},
+        ReadCase{"ThreeCMYKNumbers", Custom(R"({"kind": 0, "flag": 1, "cmyk": [1, 0, 0]})"), false},
+        ReadCase{"ObjectOfNumbersInMemberOrder", Custom(R"({"kind": 1, "flag": 1, "rgb": {"z": 0.5, "a": 1, "m": 0}})"),
+                 true, 1, {0.5, 1, 0}},
+        ReadCase{"Lab", Custom(R"({"kind": 2, "flag": 1, "lab": [50, -20, 30]})"), true, 2, {50, -20, 30}},
+        ReadCase{"UnknownCustomKind", Custom(R"({"kind": 3, "flag": 1, "rgb": [1, 0, 0]})"), false},
+        ReadCase{"KindNotAWholeNumber", Custom(R"({"kind": "1.0", "flag": 1, "rgb": [1, 0, 0]})"), false},
+        ReadCase{"FlagOver16Bits", Custom(R"({"kind": 1, "flag": 70000, "rgb": [1, 0, 0]})"), false},
+        ReadCase{"NumberThatIsNot", Custom(R"({"kind": 1, "flag": 1, "rgb": [1, "red", 0]})"), false},
+        ReadCase{"MissingFlag", Custom(R"({"kind": 1, "rgb": [1, 0, 0]})"), false},
+        ReadCase{"MissingName", R"({"isCustomDataModel": true, "customColor": {"kind": 1, "flag": 1, "rgb": [1, 0, 0]}})",
+                 false},
+        ReadCase{"BooleanAsZero", R"({"name": "T", "isCustomDataModel": "0", "color": {"kind": 6}})", true, 6, {}},
+        ReadCase{"BooleanWord", R"({"name": "T", "isCustomDataModel": "yes", "color": {"kind": 6}})", false},
+        ReadCase{"HostGray", Host(R"({"kind": 0, "gray": [0.25]})"), true, 0, {0.25}},
+        ReadCase{"HostCMYK", Host(R"({"kind": "1", "cmyk": ["0", "0", "1", "0"]})"), true, 1, {0, 0, 1, 0}},
+        ReadCase{"HostRGB", Host(R"({"kind": 5, "rgb": [0.5, 0.5, 0.5]})"), true, 5, {0.5, 0.5, 0.5}},
+        ReadCase{"HostNoneNeedsNoArray", Host(R"({"kind": 6})"), true, 6, {}},
+        ReadCase{"HostShortGray", Host(R"({"kind": 0, "gray": []})"), false},
+        ReadCase{"HostCustomKindRefused", Host(R"({"kind": 3, "custom": {"kind": 1, "flag": 1, "rgb": [1, 0, 0]}})"),
+                 false},
+        ReadCase{"HostPatternRefused", Host(R"({"kind": 2})"), false},
+        ReadCase{"HostGradientRefused", Host(R"({"kind": 4})"), false},
+        ReadCase{"NotJson", "{\"name\": ", false},
+        ReadCase{"NotAnObject", "[1, 2, 3]", false},
+        ReadCase{"NestedTooDeeply", Custom(std::string(100, '[') + std::string(100, ']')), false}),
+    testsupport::ParamName());
+
+// The presets text of one custom line type made from 16-bit patch values (65535, 0, 32767).
+const char* const kOneLineTypeText = R"({
+    "Version": "1",
+    "Groups": {
+        "Custom": [
+            {
+                "name": "My Cut",
+                "isCustomDataModel": "true",
+                "customColor": {
+                    "kind": "1",
+                    "flag": "1",
+                    "rgb": [
+                        "1",
+                        "0",
+                        "0.49999237048905165"
+                    ]
+                }
+            }
+        ]
+    }
+}
+)";
+
+const char* const kEmptyGroupText = R"({
+    "Version": "1",
+    "Groups": {
+        "Custom": ""
+    }
+}
+)";
+
+class LineTypeJsonTest : public LineTypeHostTest {};
+
+TEST_F(LineTypeJsonTest, WriterTextIsExact) {
+    LineTypeGroup group{"Custom", {CustomLineType("My Cut", RGBDefinition(65535 / 65535.0, 0, 32767 / 65535.0))}};
+    EXPECT_EQ(CustomLayerDefinitionText(group), kOneLineTypeText);
+    EXPECT_EQ(CustomLayerDefinitionText(LineTypeGroup{"Custom", {}}), kEmptyGroupText);
+    EXPECT_EQ(FormatNumber(0.1), "0.10000000000000001");
+}
+
+TEST_F(LineTypeJsonTest, WriterFormsOfHostColoursAndTheirFailures) {
+    struct Case {
+        AIColor color;
+        const char* text;  // the written "color" object without blanks, or the exception's message
+    };
+    AIColor gray{};
+    gray.kind = kGrayColor;
+    gray.g.gray = 0.5;
+    AIColor none{};
+    none.kind = kNoneColor;
+    AIColor gradient{};
+    gradient.kind = kGradient;
+    AIColor unknown{};
+    unknown.kind = 42;
+    for (const Case& c : {Case{gray, R"({"kind":"0","gray":["0.5"]})"}, Case{none, R"({"kind":"6"})"},
+                          Case{gradient, "color type not supported"}, Case{unknown, "color type not supported"}}) {
+        LineTypeTree node;
+        std::string got;
+        try {
+            WriteColor(node, c.color);
+            std::ostringstream out;
+            boost::property_tree::write_json(out, node, false);
+            got = out.str();
+            got.erase(std::remove(got.begin(), got.end(), '\n'), got.end());
+        } catch (const std::exception& e) {
+            got = e.what();
+        }
+        EXPECT_NE(got.find(c.text), std::string::npos) << got;
+    }
+    AICustomColor badKind = RGBDefinition(1, 0, 0);
+    badKind.kind = 7;
+    LineTypeTree node;
+    EXPECT_THROW(WriteCustomColor(node, badKind), boost::property_tree::ptree_bad_data);
+}
+
+TEST_F(LineTypeJsonTest, HostCustomColourIsWrittenAsItsDefinitionWithoutTint) {
+    NewDocument();
+    const AICustomColor definition = RGBDefinition(0.2, 0.4, 0.6);
+    AICustomColorHandle handle = nullptr;
+    ASSERT_EQ(sAICustomColor->NewCustomColor(&definition, ai::UnicodeString("Crease"), &handle), 0);
+    LineType lineType;
+    lineType.name = ai::UnicodeString("Crease");
+    lineType.colour.color.kind = kCustomColor;
+    lineType.colour.color.c = {handle, 0.5};
+
+    LineTypeTree node;
+    WriteColorDefinition(node, lineType);
+    std::ostringstream out;
+    boost::property_tree::write_json(out, node);
+    EXPECT_EQ(node.get<std::string>("isCustomDataModel"), "true");
+    EXPECT_EQ(out.str().find("tint"), std::string::npos);
+    const std::optional<LineType> back = ParseColorDefinition(out.str());
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isCustomDataModel);
+    EXPECT_EQ(back->colour.custom.kind, kCustomThreeColor);
+    EXPECT_EQ(back->colour.custom.flag, kCustomSpotColor);
+    EXPECT_EQ(ValuesOf(*back), (std::vector<double>{0.2, 0.4, 0.6}));
+
+    // The definition cannot be had: nothing is made up.
+    fHost->MutableOptions().failedOperations.insert("GetCustomColor");
+    LineTypeTree failed;
+    EXPECT_THROW(WriteColorDefinition(failed, lineType), std::runtime_error);
+    AIColor colour = lineType.colour.color;
+    EXPECT_THROW(WriteColor(failed, colour), boost::property_tree::ptree_bad_data);
+}
+
+TEST_F(LineTypeJsonTest, RoundTripKeepsEveryDouble) {
+    const double samples[][3] = {{0.1, 0.2, 0.3}, {1.0 / 3, 2.0 / 3, 1e-17}, {0.49999237048905165, 0, 1}};
+    for (const auto& s : samples) {
+        LineTypeGroup group{"Custom", {CustomLineType("Cut", RGBDefinition(s[0], s[1], s[2], 3))}};
+        const std::string text = CustomLayerDefinitionText(group);
+        LineTypeTree tree;
+        std::istringstream in(text);
+        boost::property_tree::read_json(in, tree);
+        std::ostringstream entry;
+        boost::property_tree::write_json(entry, tree.get_child("Groups").get_child("Custom").begin()->second);
+        const std::optional<LineType> back = ParseColorDefinition(entry.str());
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->isCustomDataModel);
+        EXPECT_EQ(back->colour.custom.flag, 3);
+        EXPECT_EQ(ValuesOf(*back), (std::vector<double>{s[0], s[1], s[2]}));
+    }
+}
+
+}  // namespace

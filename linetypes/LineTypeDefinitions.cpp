@@ -1,9 +1,7 @@
 #include "linetypes/LineTypeDefinitions.h"
 
 #include <boost/format.hpp>
-#include <boost/property_tree/json_parser.hpp>
 #include <exception>
-#include <sstream>
 
 #include "linetypes/CutPlugin.h"
 #include "linetypes/JsonLimits.h"
@@ -12,23 +10,6 @@
 #include "linetypes/PresetsFolder.h"
 
 namespace {
-
-// The line types of a group node, in order, its children's keys ignored. An entry that is no line
-// type is skipped (and counted in skipped); a child that is a plain value makes the whole file
-// unreadable, as it cannot stand as a JSON text of its own.
-std::vector<LineType> ReadEntries(const LineTypeTree& group, size_t* skipped) {
-    std::vector<LineType> lineTypes;
-    for (const auto& child : group) {
-        const LineTypeTree& entry = child.second;
-        if (entry.empty() && !entry.data().empty()) throw std::runtime_error("a line type is a plain value");
-        try {
-            lineTypes.push_back(ReadColorDefinition(entry));
-        } catch (...) {
-            if (skipped) ++*skipped;
-        }
-    }
-    return lineTypes;
-}
 
 std::string ResourcesFolder() {
     const CutPlugin* plugin = CutPlugin::GetInstance();
@@ -55,13 +36,7 @@ bool ReadCurveLayerDefinitionIn(const std::string& resourcesFolder, std::vector<
     try {
         LineTypeTree tree;
         ReadJsonFile(path, tree);
-        for (const auto& member : tree.get_child("Groups")) {
-            LineTypeGroup group;
-            group.name = member.first;
-            group.lineTypes = ReadEntries(member.second, nullptr);
-            groups.push_back(std::move(group));
-        }
-        defaultGroup = tree.get<std::string>("Default");
+        ReadDefinitionTree(tree, groups, defaultGroup);
     } catch (const std::exception&) {
         error = LineTypeText::kDefinitionCorrupt;
         return false;
@@ -83,7 +58,7 @@ bool ReadCustomLayerDefinitionIn(const std::string& presetsFolder, LineTypeGroup
     try {
         LineTypeTree tree;
         ReadJsonFile(path, tree);
-        read = ReadEntries(tree.get_child("Groups").get_child("Custom"), nullptr);
+        read = ReadPresetsTree(tree, nullptr);
     } catch (const std::exception&) {
         return false;
     }
@@ -106,29 +81,11 @@ PresetsFileState CheckPresetsFile(const std::string& path) {
         const LineTypeTree& custom = tree.get_child("Groups").get_child("Custom");
         if (custom.empty() && !custom.data().empty()) return PresetsFileState::kIncomplete;
         size_t skipped = 0;
-        ReadEntries(custom, &skipped);
+        ReadPresetsTree(tree, &skipped);
         return skipped == 0 ? PresetsFileState::kComplete : PresetsFileState::kIncomplete;
     } catch (const std::exception&) {
         return PresetsFileState::kIncomplete;
     }
-}
-
-std::string CustomLayerDefinitionText(const LineTypeGroup& group) {
-    LineTypeTree array;
-    for (const LineType& lineType : group.lineTypes) {
-        LineTypeTree entry;
-        WriteColorDefinition(entry, lineType);
-        array.push_back(LineTypeTree::value_type("", entry));
-    }
-    LineTypeTree groups;
-    groups.put_child("Custom", array);
-    LineTypeTree root;
-    root.put("Version", 1);
-    root.put_child("Groups", groups);
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    boost::property_tree::write_json(text, root, true);
-    return text.str();
 }
 
 bool WriteCustomLayerDefinition(const LineTypeGroup& group) {

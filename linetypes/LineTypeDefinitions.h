@@ -35,6 +35,11 @@ bool WriteCustomLayerDefinitionIn(const std::string& presetsFolder, const LineTy
 // written.
 std::string CustomLayerDefinitionText(const LineTypeGroup& group);
 
+// The readers' work on a parsed file; both throw on a file that is not of the form, and skip (and
+// count) entries that are no line type.
+void ReadDefinitionTree(const LineTypeTree& tree, std::vector<LineTypeGroup>& groups, std::string& defaultGroup);
+std::vector<LineType> ReadPresetsTree(const LineTypeTree& tree, size_t* skipped);
+
 enum class PresetsFileState { kMissing, kComplete, kIncomplete };
 // Whether the presets file at the path is missing, reads in full, or does not (bad JSON, no
 // "Groups"/"Custom", an entry that is no line type).

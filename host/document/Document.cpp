@@ -128,11 +128,23 @@ void Document::Adopt(Art* art, Layer* layer) {
     }
 }
 
+size_t Art::IndexInParent() const {
+    if (!parent) return 0;
+    auto& siblings = parent->children;
+    if (index < siblings.size() && siblings[index].get() == this) return index;
+    for (size_t i = 0; i < siblings.size(); ++i) siblings[i]->index = i;
+    return index;
+}
+
 std::unique_ptr<Art> Document::Detach(Art* art) {
     Art* parent = art->parent;
     if (!parent) return nullptr;
-    auto it = std::find_if(parent->children.begin(), parent->children.end(),
-                           [art](const std::unique_ptr<Art>& c) { return c.get() == art; });
+    // The remembered position, else a search from the top (without renumbering: moves of the
+    // topmost art one after another stay cheap).
+    auto it = art->index < parent->children.size() && parent->children[art->index].get() == art
+                  ? parent->children.begin() + static_cast<std::ptrdiff_t>(art->index)
+                  : std::find_if(parent->children.begin(), parent->children.end(),
+                                 [art](const std::unique_ptr<Art>& c) { return c.get() == art; });
     if (it == parent->children.end()) return nullptr;
     auto owned = std::move(*it);
     parent->children.erase(it);
@@ -163,6 +175,7 @@ void Document::Place(std::unique_ptr<Art> art, int16_t paintOrder, Art* prep) {
         index = static_cast<size_t>(it - parent->children.begin()) + (paintOrder == kPlaceBelow ? 1 : 0);
     }
     art->parent = parent;
+    art->index = index;
     Adopt(art.get(), parent->layer);
     parent->children.insert(parent->children.begin() + static_cast<std::ptrdiff_t>(index), std::move(art));
 }
@@ -208,6 +221,7 @@ Art* Document::NewArt(int16_t type, int16_t paintOrder, Art* prep) {
 Art* Document::AppendArt(Art* parent, int16_t type) {
     auto art = MakeArt(type, parent, parent->layer);
     Art* result = art.get();
+    result->index = parent->children.size();
     parent->children.push_back(std::move(art));
     return result;
 }

@@ -7,8 +7,10 @@
 // that the suites can refuse a handle whose object is gone.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,14 @@ struct Art {
     AIPathStyle style{};
     Art* parent = nullptr;  // null for a layer's group
     Layer* layer = nullptr;
-    std::vector<std::unique_ptr<Art>> children;  // the first is the topmost
+    std::deque<std::unique_ptr<Art>> children;  // the first is the topmost
+    size_t index = 0;  // where it stood among its parent's children when last looked at
 
     bool IsSelected() const { return (attributes & kArtSelected) != 0; }
+    // Its position among its parent's children (0 without a parent). Walks over long sibling chains
+    // and moves at either end of a layer stay linear: a stale remembered position renumbers the
+    // siblings once.
+    size_t IndexInParent() const;
 };
 
 struct Layer {
@@ -185,7 +192,7 @@ private:
     AIReal fScale = 1.0;
     int16_t fRulerUnits = kPointsUnits;
     int fLayerCounter = 0;
-    std::set<const void*> fLive;
+    std::unordered_set<const void*> fLive;
 };
 
 }  // namespace dh

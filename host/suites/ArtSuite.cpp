@@ -113,11 +113,11 @@ AIErr Sibling(AIArtHandle handle, AIArtHandle* sibling, int step) {
     *sibling = nullptr;
     if (!art->parent) return kNoErr;
     auto& siblings = art->parent->children;
-    for (size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() != art) continue;
-        const long j = static_cast<long>(i) + step;
-        if (j >= 0 && j < static_cast<long>(siblings.size())) *sibling = H(siblings[static_cast<size_t>(j)].get());
-        break;
+    const long j = static_cast<long>(art->IndexInParent()) + step;
+    if (j >= 0 && j < static_cast<long>(siblings.size())) {
+        Art* next = siblings[static_cast<size_t>(j)].get();
+        next->index = static_cast<size_t>(j);
+        *sibling = H(next);
     }
     return kNoErr;
 }

@@ -1,5 +1,7 @@
 #include "linetypes/LineTypeArt.h"
 
+#include <map>
+
 #include "AIArt.h"
 #include "AICustomColor.h"
 #include "AILayer.h"
@@ -77,6 +79,91 @@ private:
 
 double HairlineWidth() { return 1.0 / HXW_GetDocumentScaleFactor(); }
 
+// Tells the line type of art during one operation. Selections are mostly stroked with a few
+// colours: the custom colour last asked about is remembered with its answer.
+class LineTypeReader {
+public:
+    LineTypeReader() : fHairline(HairlineWidth()) {}
+
+    bool Read(AIArtHandle art, std::string& name) {
+        AICustomColorHandle colour = nullptr;
+        if (!LineTypePaint(art, fHairline, &colour)) return false;
+        if (!fKnown || colour != fColour) {
+            fKnown = true;
+            fColour = colour;
+            fIsLineType = SpotColourName(colour, fName);
+        }
+        if (fIsLineType) name = fName;
+        return fIsLineType;
+    }
+
+    // Paint of line-type art: no fill, an overprinted stroke of a custom colour at the hairline.
+    static bool LineTypePaint(AIArtHandle art, double hairline, AICustomColorHandle* colour) {
+        if (!sAIPathStyle || !sAICustomColor) return false;
+        AIPathStyle style{};
+        AIBoolean advancedFill = false;
+        if (sAIPathStyle->GetPathStyle(art, &style, &advancedFill) != 0) return false;
+        if (style.fillPaint || !style.strokePaint || !style.stroke.overprint ||
+            style.stroke.color.kind != kCustomColor || style.stroke.width != hairline) {
+            return false;
+        }
+        *colour = style.stroke.color.c.color;
+        return true;
+    }
+
+    // The name of a three-colour spot colour; false for any other custom colour or an empty name.
+    static bool SpotColourName(AICustomColorHandle colour, std::string& name) {
+        AICustomColor custom{};
+        if (sAICustomColor->GetCustomColor(colour, &custom) != 0 || custom.kind != kCustomThreeColor ||
+            !(custom.flag & kCustomSpotColor)) {
+            return false;
+        }
+        ai::UnicodeString colourName;
+        if (sAICustomColor->GetCustomColorName(colour, &colourName) != 0) return false;
+        name = colourName.as_UTF8();
+        return !name.empty();
+    }
+
+private:
+    double fHairline;
+    bool fKnown = false;
+    AICustomColorHandle fColour = nullptr;
+    bool fIsLineType = false;
+    std::string fName;
+};
+
+// The layer of each line type during one move: made when missing (once found it stays), and
+// whether art can go there.
+class LineTypeLayerTargets {
+public:
+    // 0 and the layer's group, or null when the layer is hidden or locked; an error when the layer
+    // cannot be made or had.
+    ASErr Find(const std::string& name, AIArtHandle* group) {
+        auto known = fTargets.find(name);
+        if (known == fTargets.end()) {
+            Target target;
+            if (ASErr error = CreateMissingLineTypeLayers(name)) return error;
+            AILayerHandle layer = nullptr;
+            if (ASErr error = sAILayer->GetLayerByTitle(&layer, ai::UnicodeString::FromUTF8(name))) return error;
+            if (!layer) return kAINotFoundErr;
+            HXW_AILayer wrapper(layer);
+            if (wrapper.IsVisible() && wrapper.IsEditable()) {
+                target.group = wrapper.GetLayerArt();
+                if (!target.group) return kAINotFoundErr;
+            }
+            known = fTargets.emplace(name, target).first;
+        }
+        *group = known->second.group;
+        return 0;
+    }
+
+private:
+    struct Target {
+        AIArtHandle group = nullptr;  // null: hidden or locked
+    };
+    std::map<std::string, Target> fTargets;
+};
+
 }  // namespace
 
 bool HasSelectedArt() {
@@ -110,23 +197,8 @@ void CollectArt(AIArtHandle art, std::vector<AIArtHandle>& paths, ArtSet& others
 bool GetArtLineType(AIArtHandle art, std::string& name) { return GetArtLineType(art, HairlineWidth(), name); }
 
 bool GetArtLineType(AIArtHandle art, double hairline, std::string& name) {
-    if (!sAIPathStyle || !sAICustomColor) return false;
-    AIPathStyle style{};
-    AIBoolean advancedFill = false;
-    if (sAIPathStyle->GetPathStyle(art, &style, &advancedFill) != 0) return false;
-    if (style.fillPaint || !style.strokePaint || !style.stroke.overprint || style.stroke.color.kind != kCustomColor ||
-        style.stroke.width != hairline) {
-        return false;
-    }
-    AICustomColor custom{};
-    if (sAICustomColor->GetCustomColor(style.stroke.color.c.color, &custom) != 0 ||
-        custom.kind != kCustomThreeColor || !(custom.flag & kCustomSpotColor)) {
-        return false;
-    }
-    ai::UnicodeString colourName;
-    if (sAICustomColor->GetCustomColorName(style.stroke.color.c.color, &colourName) != 0) return false;
-    name = colourName.as_UTF8();
-    return !name.empty();
+    AICustomColorHandle colour = nullptr;
+    return LineTypeReader::LineTypePaint(art, hairline, &colour) && LineTypeReader::SpotColourName(colour, name);
 }
 
 ASErr ConvertSelectionToLineType(const LineType& lineType) {
@@ -179,11 +251,16 @@ ASErr MoveSelectionToLineTypeLayers(const std::set<std::string>& names) {
     ArtSet failed;
     ArtSet lockedOrHidden;
     CollectSelectedArt(paths, failed);
-    const double hairline = HairlineWidth();
+    LineTypeReader reader;
+    LineTypeLayerTargets targets;
+    std::string lineType;
     for (AIArtHandle art : paths) {
-        std::string lineType;
-        if (!GetArtLineType(art, hairline, lineType) || !names.count(lineType) ||
-            CreateMissingLineTypeLayers(lineType) != 0 || MoveArtToLineTypeLayer(art, lineType, lockedOrHidden) != 0) {
+        AIArtHandle group = nullptr;
+        if (!reader.Read(art, lineType) || !names.count(lineType) || targets.Find(lineType, &group) != 0) {
+            failed.insert(art);
+        } else if (!group) {
+            lockedOrHidden.insert(art);
+        } else if (sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group) != 0) {
             failed.insert(art);
         }
     }
@@ -197,9 +274,9 @@ void GetSelectedLineTypes(std::set<std::string>& names) {
     std::vector<AIArtHandle> paths;
     ArtSet others;
     CollectSelectedArt(paths, others);
-    const double hairline = HairlineWidth();
+    LineTypeReader reader;
+    std::string lineType;
     for (AIArtHandle art : paths) {
-        std::string lineType;
-        if (GetArtLineType(art, hairline, lineType)) names.insert(lineType);
+        if (reader.Read(art, lineType)) names.insert(lineType);
     }
 }

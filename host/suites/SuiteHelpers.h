@@ -31,14 +31,17 @@ inline bool Failing(const char* operation) {
 }
 
 // The document changed: the plug-in hears of it after the current call.
+inline const std::string kArtPropertiesChangedNotifier = "AI Art Properties Changed Notifier";
+inline const std::string kDocumentChangedNotifier = "AI Document Changed Notifier";
+inline const std::string kArtSelectionChangedNotifier = "AI Art Selection Changed Notifier";
 inline void ArtPropertiesChanged() {
-    CurrentHost().QueueNotification("AI Art Properties Changed Notifier");
-    CurrentHost().QueueNotification("AI Document Changed Notifier");
+    CurrentHost().QueueNotification(kArtPropertiesChangedNotifier);
+    CurrentHost().QueueNotification(kDocumentChangedNotifier);
 }
-inline void DocumentChanged() { CurrentHost().QueueNotification("AI Document Changed Notifier"); }
+inline void DocumentChanged() { CurrentHost().QueueNotification(kDocumentChangedNotifier); }
 inline void SelectionChanged() {
-    CurrentHost().QueueNotification("AI Art Selection Changed Notifier");
-    CurrentHost().QueueNotification("AI Document Changed Notifier");
+    CurrentHost().QueueNotification(kArtSelectionChangedNotifier);
+    CurrentHost().QueueNotification(kDocumentChangedNotifier);
 }
 
 }  // namespace dh

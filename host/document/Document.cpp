@@ -128,6 +128,25 @@ void Document::Adopt(Art* art, Layer* layer) {
     }
 }
 
+ArtChildren::iterator ArtChildren::insert(const_iterator at, value_type art) {
+    if (at == begin() && fFirst > 0) {
+        fItems[--fFirst] = std::move(art);
+        return begin();
+    }
+    return fItems.insert(at, std::move(art));
+}
+
+ArtChildren::iterator ArtChildren::erase(const_iterator at) {
+    if (at != begin()) return fItems.erase(at);
+    fItems[fFirst++].reset();
+    if (fFirst > 16 && fFirst * 2 > fItems.size()) {
+        // Give the empty slots back once they are the larger part: each removal pays for one move.
+        fItems.erase(fItems.begin(), fItems.begin() + Offset());
+        fFirst = 0;
+    }
+    return begin();
+}
+
 size_t Art::IndexInParent() const {
     if (!parent) return 0;
     auto& siblings = parent->children;

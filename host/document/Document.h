@@ -7,7 +7,6 @@
 // that the suites can refuse a handle whose object is gone.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <set>
 #include <unordered_set>
@@ -24,6 +23,44 @@
 namespace dh {
 
 struct Layer;
+struct Art;
+
+// The children of a group: a vector that also takes its first element away in constant time, so
+// that moving the topmost art of a long layer one after another stays linear.
+class ArtChildren {
+public:
+    using value_type = std::unique_ptr<Art>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+    using reverse_iterator = std::vector<value_type>::reverse_iterator;
+    using const_reverse_iterator = std::vector<value_type>::const_reverse_iterator;
+
+    iterator begin() { return fItems.begin() + Offset(); }
+    iterator end() { return fItems.end(); }
+    const_iterator begin() const { return fItems.begin() + Offset(); }
+    const_iterator end() const { return fItems.end(); }
+    reverse_iterator rbegin() { return fItems.rbegin(); }
+    reverse_iterator rend() { return fItems.rend() - Offset(); }
+    const_reverse_iterator rbegin() const { return fItems.rbegin(); }
+    const_reverse_iterator rend() const { return fItems.rend() - Offset(); }
+    size_t size() const { return fItems.size() - fFirst; }
+    bool empty() const { return size() == 0; }
+    value_type& operator[](size_t i) { return fItems[fFirst + i]; }
+    const value_type& operator[](size_t i) const { return fItems[fFirst + i]; }
+    value_type& front() { return fItems[fFirst]; }
+    const value_type& front() const { return fItems[fFirst]; }
+    value_type& back() { return fItems.back(); }
+    const value_type& back() const { return fItems.back(); }
+    void push_back(value_type art) { fItems.push_back(std::move(art)); }
+    iterator insert(const_iterator at, value_type art);
+    iterator erase(const_iterator at);
+
+private:
+    std::ptrdiff_t Offset() const { return static_cast<std::ptrdiff_t>(fFirst); }
+
+    std::vector<value_type> fItems;
+    size_t fFirst = 0;  // the slots before it are empty
+};
 
 struct Art {
     int16_t type = kGroupArt;
@@ -34,7 +71,7 @@ struct Art {
     AIPathStyle style{};
     Art* parent = nullptr;  // null for a layer's group
     Layer* layer = nullptr;
-    std::deque<std::unique_ptr<Art>> children;  // the first is the topmost
+    ArtChildren children;  // the first is the topmost
     size_t index = 0;  // where it stood among its parent's children when last looked at
 
     bool IsSelected() const { return (attributes & kArtSelected) != 0; }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "host/document/Document.h"
 #include "host/document/DocumentJson.h"
@@ -224,3 +226,45 @@ TEST(DocumentModel, BoundsHitTestAndColours) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> ChildNames(const dh::Art& group) {
+    std::vector<std::string> names;
+    for (const auto& child : group.children) names.push_back(child->name);
+    return names;
+}
+
+}  // namespace
+
+// Moving the topmost art to the bottom, one after another, keeps the order, the positions the art
+// reports and the art at the top of the list reachable by index, also across the compaction of
+// the emptied front.
+TEST(DocumentModel, ArtMovedFromTheTopOneAfterAnother) {
+    dh::Document d(612, 792);
+    dh::Layer* layer = d.AppendLayer("L");
+    dh::Art* group = layer->group.get();
+    std::vector<std::string> names;
+    for (int i = 0; i < 50; ++i) {
+        dh::Art* art = d.AppendArt(group, kPathArt);
+        art->name = "p" + std::to_string(i);
+        names.push_back(art->name);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 50; ++i) ASSERT_TRUE(d.ReorderArt(group->children.front().get(), kPlaceInsideOnBottom, group));
+        EXPECT_EQ(ChildNames(*group), names);
+        for (size_t i = 0; i < group->children.size(); ++i) EXPECT_EQ(group->children[i]->IndexInParent(), i);
+    }
+    // Half moved: the emptied front takes art placed on top again.
+    for (int i = 0; i < 20; ++i) d.ReorderArt(group->children.front().get(), kPlaceInsideOnBottom, group);
+    dh::Art* last = group->children.back().get();
+    ASSERT_TRUE(d.ReorderArt(last, kPlaceInsideOnTop, group));
+    EXPECT_EQ(group->children.front().get(), last);
+    EXPECT_EQ(group->children.size(), 50u);
+    EXPECT_EQ(last->IndexInParent(), 0u);
+    EXPECT_EQ(group->children[1]->name, "p20");
+    std::vector<std::string> reversed;
+    for (auto it = group->children.rbegin(); it != group->children.rend(); ++it) reversed.push_back((*it)->name);
+    EXPECT_EQ(reversed.size(), 50u);
+    EXPECT_EQ(reversed.back(), last->name);
+}

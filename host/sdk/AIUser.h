@@ -17,3 +17,28 @@ struct AIUserSuite {
     AIErr (*ErrorAlert)(const char* messageUtf8);
     AIErr (*WarningAlert)(const char* messageUtf8);
 };
+
+// Number and text conversions of the AI User Suite. They follow the suite's other operations in
+// the host's table (AIUserSuiteTable); AIUserNumberConversions finds them from the suite pointer.
+// NumberToText writes the value with the given number of decimals into a UTF-8 buffer of size
+// bytes (cut at size - 1 on a character boundary); flags 1 asks for the plain number form.
+// TextToNumber reads text (UTF-8) under the parameter block; failed is set when it does not parse.
+struct AIUserNumberParameters {
+    int32_t units;
+    double minimum;
+    double maximum;
+    double reference;
+    int32_t flags;
+};
+struct AIUserNumberSuite {
+    AIErr (*NumberToText)(int16_t precision, char* text, int32_t size, int32_t flags, double value);
+    AIErr (*TextToNumber)(const char* text, const AIUserNumberParameters* parameters, AIBoolean* failed,
+                          double* value);
+};
+struct AIUserSuiteTable {
+    AIUserSuite user;
+    AIUserNumberSuite numbers;
+};
+inline const AIUserNumberSuite* AIUserNumberConversions(const AIUserSuite* suite) {
+    return suite ? &reinterpret_cast<const AIUserSuiteTable*>(suite)->numbers : nullptr;
+}

@@ -3,6 +3,7 @@
 #include "SPErrors.h"
 #include "host/Host.h"
 #include "host/suites/CoreSuites.h"
+#include "host/suites/DialogSuites.h"
 
 namespace dh {
 namespace {
@@ -36,7 +37,10 @@ AIErr Alert(const char* kind, const char* message) {
 AIErr ErrorAlert(const char* message) { return Alert("error", message); }
 AIErr WarningAlert(const char* message) { return Alert("warning", message); }
 
-const AIUserSuite kSuite = {CreateCursorResourceMgr, SetCursor, DisposeCursorResourceMgr, ErrorAlert, WarningAlert};
+const AIUserSuiteTable kSuite = {
+    {CreateCursorResourceMgr, SetCursor, DisposeCursorResourceMgr, ErrorAlert, WarningAlert},
+    UserNumberSuite(),
+};
 
 }  // namespace
 

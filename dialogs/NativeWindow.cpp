@@ -6,7 +6,12 @@
 
 namespace qTQADM {
 
-QWindow* GetNSWindow(QWidget* widget) { return widget ? widget->windowHandle() : nullptr; }
+QWindow* GetNSWindow(QWidget* widget) {
+    if (!widget) return nullptr;
+    // A window gets its native window when first asked, as the window server would give one.
+    if (!widget->windowHandle() && widget->isWindow()) widget->winId();
+    return widget->windowHandle();
+}
 
 void DisableWindowAnimation(QWindow* window) {
     if (window) window->setProperty(kPropAnimationDisabled, true);

@@ -9,6 +9,8 @@
 
 namespace dh {
 
+void AddDialogCommands(ScriptCommands& commands);
+
 ScriptCommands& ScriptCommands::Standard() {
     static ScriptCommands sCommands = [] {
         ScriptCommands commands;
@@ -40,6 +42,7 @@ ScriptCommands& ScriptCommands::Standard() {
                          for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
                          std::cout << text << std::endl;
                      });
+        AddDialogCommands(commands);
         return commands;
     }();
     return sCommands;

@@ -447,6 +447,7 @@ TEST(Pictures, AlertInLightAndDark) {
     const QString folder = QStringLiteral(FYRNEL_TEST_OUTPUT_DIR);
     for (const auto& [brightness, name] : {std::pair<double, const char*>{1.0, "light"}, {0.2, "dark"}}) {
         TheHost().MutableOptions().uiBrightness = brightness;
+        TQADMQtManager::QtManager::SetupUIColorScheme(brightness);
         TQADMQtManager::QtManager::UpdateUIColorScheme();
         QImage picture;
         DriveNextModal(
@@ -463,6 +464,7 @@ TEST(Pictures, AlertInLightAndDark) {
         EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("alert-%1-AI%2.png").arg(name).arg(kVersion))));
     }
     TheHost().MutableOptions().uiBrightness = 1.0;
+    TQADMQtManager::QtManager::SetupUIColorScheme(1.0);
     TQADMQtManager::QtManager::UpdateUIColorScheme();
 }
 

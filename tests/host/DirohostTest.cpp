@@ -1,0 +1,106 @@
+// dirohost as a person runs it: the real bundle loaded from its folder, its log, its exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kVersion = FYRNEL_TEST_HOST_VERSION;
+
+class DirohostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("dirohost-test-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs dirohost with the bundle of this host version; returns its exit status.
+    int Run(const std::string& extra, const std::string& script = "") {
+        std::string command = std::string(FYRNEL_DIROHOST) + " --host-version " + std::to_string(kVersion) +
+                              " --plugin " + FYRNEL_TEST_BUNDLE + " --log " + (dir / "host.log").string() + " " +
+                              extra;
+        if (!script.empty()) {
+            std::ofstream(dir / "script.dhs") << script;
+            command += " --script " + (dir / "script.dhs").string();
+        }
+        command += " >" + (dir / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::vector<std::string> Log() const {
+        std::vector<std::string> lines;
+        std::ifstream in(dir / "host.log");
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    size_t Count(const std::string& prefix) const {
+        size_t n = 0;
+        for (const std::string& line : Log()) n += line.compare(0, prefix.size(), prefix) == 0;
+        return n;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DirohostTest, StartsAndStopsThePluginAndLogsEveryCall) {
+    ASSERT_EQ(Run(""), 0);
+    const std::vector<std::string> log = Log();
+    ASSERT_FALSE(log.empty());
+    // The access suite, the base object's seven, and the 76 (75 on host 24) the plug-in declares.
+    EXPECT_EQ(Count("acquire "), kVersion == 24 ? 83u : 84u);
+    EXPECT_EQ(Count("release "), 8u);
+    EXPECT_EQ(Count("call SP Interface/Startup -> 0"), 1u);
+    EXPECT_EQ(Count("call SP Interface/Shutdown -> 0"), 1u);
+    EXPECT_EQ(Count("notify AI Save User Data Notifier"), kVersion >= 25 ? 1u : 0u);
+    EXPECT_EQ(log.back(), "call SP Interface/Shutdown -> 0");
+    for (const std::string& line : log) {
+        if (line.rfind("acquire ", 0) == 0 || line.rfind("release ", 0) == 0) {
+            EXPECT_NE(line.find(" -> "), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(DirohostTest, OptionKeyKeepsThePluginFromLoading) {
+    EXPECT_EQ(Run("--option-key"), 3);
+    EXPECT_EQ(Count("call SP Interface/Startup -> -1"), 1u);
+    EXPECT_EQ(Count("acquire "), 0u);
+}
+
+TEST_F(DirohostTest, RefusedSuiteFailsTheStartup) {
+    EXPECT_EQ(Run("--refuse-suite \"AI Hit Test Suite\""), 3);
+    EXPECT_EQ(Count("acquire AI Hit Test Suite 1007 -> 0"), 0u);
+    EXPECT_EQ(Count("startup failed "), 1u);
+    // The later lifecycle messages reach a plug-in without an object, which answers 0.
+    EXPECT_EQ(Count("call SP Interface/Shutdown -> 0"), 1u);
+}
+
+TEST_F(DirohostTest, ScriptErrorsNameTheLineAndStillShutDown) {
+    EXPECT_EQ(Run("", "# a comment\nnotify \"AI Document Changed Notifier\"\nnonsense\n"), 1);
+    std::ifstream out(dir / "out.txt");
+    std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("script.dhs:3: unknown command \"nonsense\""), std::string::npos) << text;
+    EXPECT_EQ(Count("call SP Interface/Shutdown -> 0"), 1u);
+}
+
+TEST_F(DirohostTest, RefusesABadHostVersion) {
+    const std::string command = std::string(FYRNEL_DIROHOST) + " --host-version 23 --plugin " + FYRNEL_TEST_BUNDLE +
+                                " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+}  // namespace

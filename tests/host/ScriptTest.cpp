@@ -1,0 +1,52 @@
+// Reading host scripts: words, quotes, comments and errors that name the line.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "host/Host.h"
+#include "host/Script.h"
+
+namespace {
+
+struct SplitCase {
+    const char* line;
+    std::vector<std::string> words;
+    friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+};
+
+class SplitScriptLineTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitScriptLineTest, SplitsIntoWords) { EXPECT_EQ(dh::SplitScriptLine(GetParam().line), GetParam().words); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SplitScriptLineTest,
+    ::testing::Values(SplitCase{"", {}}, SplitCase{"   # only a comment", {}},
+                      SplitCase{"new 612 792", {"new", "612", "792"}},
+                      SplitCase{"notify \"AI Document Changed Notifier\"", {"notify", "AI Document Changed Notifier"}},
+                      SplitCase{"say \"a \\\"quoted\\\" word\" # trailing", {"say", "a \"quoted\" word"}},
+                      SplitCase{"path \"C:\\\\dir\"", {"path", "C:\\dir"}}, SplitCase{"empty \"\"", {"empty", ""}},
+                      SplitCase{"\ttabs\tand  blanks\r", {"tabs", "and", "blanks"}},
+                      SplitCase{"hash#inside word", {"hash#inside", "word"}}));
+
+TEST(SplitScriptLine, RefusesAnUnterminatedQuote) {
+    EXPECT_THROW(dh::SplitScriptLine("notify \"AI Document"), dh::ScriptError);
+}
+
+TEST(RunScript, NamesTheLineOfAnUnknownCommand) {
+    dh::Host host(dh::HostOptions{});
+    std::istringstream script("# comment\n\nfrobnicate 1\n");
+    try {
+        dh::RunScript(host, script, "test.dhs");
+        FAIL() << "an unknown command must stop the script";
+    } catch (const dh::ScriptError& e) {
+        EXPECT_STREQ(e.what(), "test.dhs:3: unknown command \"frobnicate\"");
+    }
+}
+
+TEST(RunScript, ChecksTheNumberOfArguments) {
+    dh::Host host(dh::HostOptions{});
+    std::istringstream script("notify\n");
+    EXPECT_THROW(dh::RunScript(host, script), dh::ScriptError);
+}
+
+}  // namespace

@@ -138,6 +138,13 @@ void AddDocumentCommands(ScriptCommands& c) {
               d.SetCurrentLayer(layer);
               host.QueueNotification("AI Document Changed Notifier");
           });
+    c.Add("delete-layer", "delete-layer \"TITLE\"", 1, 1, [](Host& host, const Args& a) {
+        Document& d = Doc(host);
+        Layer* layer = d.FindLayer(a[0]);
+        if (!layer) throw ScriptError("no layer \"" + a[0] + "\"");
+        d.DeleteLayer(layer);
+        host.QueueNotification("AI Document Changed Notifier");
+    });
     c.Add("paint", "paint FILL STROKE [WIDTH]   (colours: none, rgb:RRGGBB, spot:NAME)", 2, 3,
           [](Host& host, const Args& a) {
               Paint p;

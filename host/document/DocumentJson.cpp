@@ -311,6 +311,27 @@ private:
     Document& fDocument;
 };
 
+// The parser recurses into nested arrays and objects: a text nested deeper than any document is
+// refused before it is parsed.
+void CheckNesting(const std::string& text) {
+    constexpr int kMaxNesting = 4 * kMaxDepth + 16;
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) throw DocumentFormatError("art nested too deeply");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
 }  // namespace
 
 std::string DocumentToJson(const Document& d) {
@@ -388,6 +409,7 @@ std::string DocumentToJson(const Document& d) {
 }
 
 std::unique_ptr<Document> DocumentFromJson(const std::string& text) {
+    CheckNesting(text);
     ptree root;
     try {
         std::istringstream in(text);

@@ -54,6 +54,18 @@ protected:
         return marks;
     }
 
+    // The centres of the round marks on the "Regmark" layer, in the order they were drawn.
+    std::vector<AIRealPoint> RoundMarkCentres() {
+        std::vector<AIRealPoint> centres;
+        const auto marks = Marks();
+        for (auto it = marks.rbegin(); it != marks.rend(); ++it) {
+            const dh::Art& path = **it;
+            if (path.type != kPathArt || path.segments.size() != 4) continue;
+            centres.push_back({path.segments[1].p.h, path.segments[0].p.v});
+        }
+        return centres;
+    }
+
     int LogCount(const std::string& prefix) {
         return static_cast<int>(testsupport::LinesStartingWith(host.Log().Lines(), prefix).size());
     }

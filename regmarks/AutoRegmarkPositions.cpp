@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "SPErrors.h"
 #include "AIDocument.h"
@@ -52,6 +53,7 @@ RegmarkOccupancyGrid HitTestGrid(const RegmarkGrid& grid) {
 
 ASErr ComputeAutoRegmarkPositions(int64_t n, RegmarkPositions& positions, double e) {
     if (!sAIDocument || !sAIDocumentView || !sAIHitTest) return kSPSuiteNotFoundError;
+    if (!std::isfinite(e) || !(e > 0)) return kErrParameter;
     AIDocumentSetup setup{};
     AIRealPoint origin{};
     AIRealRect b;

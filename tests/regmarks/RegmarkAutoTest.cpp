@@ -337,10 +337,20 @@ TEST_F(RegmarkAutoTest, HiddenArtIsNotHit) {
     EXPECT_TRUE(Marks().empty());
 }
 
+// Marks without extent would divide the grid by zero: refused before the old marks go or the
+// view changes.
 TEST_F(RegmarkAutoTest, ShapesWithoutExtentAreRefused) {
     AddRect(100, 500, 400, 200);
+    AddRect(AddLayer("Regmark"), 10, 20, 20, 10);
+    Doc().GetView().zoom = 4;
     EXPECT_EQ(PlaceAutoRegmarks(RegmarkStyle{2, 20, 2, RegmarkBlack(), RegmarkBlack()}, 6), kErrParameter);
     EXPECT_EQ(PlaceAutoRegmarks(RegmarkStyle{kRegmarkRound, 0, 0, RegmarkBlack(), RegmarkBlack()}, 6), kErrParameter);
+    EXPECT_EQ(PlaceAutoRegmarks(RegmarkStyle{kRegmarkRound, std::nan(""), 0, RegmarkBlack(), RegmarkBlack()}, 6),
+              kErrParameter);
+    RegmarkPositions positions;
+    EXPECT_EQ(ComputeAutoRegmarkPositions(6, positions, 0), kErrParameter);
+    EXPECT_EQ(Marks().size(), 1u);
+    EXPECT_EQ(Doc().GetView().zoom, 4);
 }
 
 TEST_F(RegmarkAutoTest, ArtFarOutsideThePageIsRefused) {

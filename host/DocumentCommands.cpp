@@ -145,6 +145,24 @@ void AddDocumentCommands(ScriptCommands& c) {
         d.DeleteLayer(layer);
         host.QueueNotification("AI Document Changed Notifier");
     });
+    c.Add("expect-layers", "expect-layers \"TITLE\"...   (the layers from the top, exactly)", 0, kMany,
+          [](Host& host, const Args& a) {
+              std::vector<std::string> titles;
+              for (const auto& layer : Doc(host).Layers()) titles.push_back(layer->title);
+              if (titles != a) {
+                  std::string found;
+                  for (const std::string& t : titles) found += " \"" + t + "\"";
+                  throw ScriptError("the layers are" + (found.empty() ? std::string(" none") : found));
+              }
+          });
+    c.Add("expect-art", "expect-art \"NAME\" [\"LAYER\"]   (art of that name exists, on that layer)", 1, 2,
+          [](Host& host, const Args& a) {
+              Art* art = Doc(host).FindArtByName(a[0]);
+              if (!art) throw ScriptError("no art named \"" + a[0] + "\"");
+              if (a.size() > 1 && (!art->layer || art->layer->title != a[1])) {
+                  throw ScriptError("\"" + a[0] + "\" is on layer \"" + (art->layer ? art->layer->title : "") + "\"");
+              }
+          });
     c.Add("paint", "paint FILL STROKE [WIDTH]   (colours: none, rgb:RRGGBB, spot:NAME)", 2, 3,
           [](Host& host, const Args& a) {
               Paint p;

@@ -2,7 +2,9 @@
 
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "host/document/JsonWriter.h"
@@ -26,18 +28,24 @@ Preferences::Preferences(std::string file) : fFile(std::move(file)) {
             Value v;
             const std::string type = p.get<std::string>("type");
             const std::string key = p.get<std::string>("key");
+            const std::string text = p.get<std::string>("value");
+            char* end = nullptr;
             if (type == "boolean") {
                 v.type = Type::Boolean;
-                v.b = p.get<bool>("value");
+                if (text != "true" && text != "false") throw std::runtime_error("bad boolean for " + key);
+                v.b = text == "true";
             } else if (type == "integer") {
                 v.type = Type::Integer;
-                v.i = p.get<long long>("value");
+                errno = 0;
+                v.i = std::strtoll(text.c_str(), &end, 10);
+                if (text.empty() || *end || errno == ERANGE) throw std::runtime_error("bad integer for " + key);
             } else if (type == "real") {
                 v.type = Type::Real;
-                v.r = p.get<double>("value");
+                v.r = std::strtod(text.c_str(), &end);
+                if (text.empty() || *end) throw std::runtime_error("bad real for " + key);
             } else if (type == "string") {
                 v.type = Type::String;
-                v.s = p.get<std::string>("value");
+                v.s = text;
             } else {
                 throw std::runtime_error("unknown preference type " + type);
             }

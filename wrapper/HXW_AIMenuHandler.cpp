@@ -17,6 +17,7 @@ HXW_AIMenuHandler::~HXW_AIMenuHandler() {
 }
 
 ASErr HXW_AIMenuHandler::Add(HXW_AIMenu* menu) {
+    if (!menu) return kErrParameter;
     menu->Attach();
     if (std::find(fMenus.begin(), fMenus.end(), menu) == fMenus.end()) fMenus.push_back(menu);
     return 0;

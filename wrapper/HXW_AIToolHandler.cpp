@@ -13,6 +13,7 @@ HXW_AIToolHandler::~HXW_AIToolHandler() {
 }
 
 ASErr HXW_AIToolHandler::Add(HXW_AITool* tool) {
+    if (!tool) return kErrParameter;
     for (int32_t i = 0; i < fCount; ++i) {
         if (fTools[i] == tool) return 0;
     }

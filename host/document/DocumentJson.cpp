@@ -17,7 +17,7 @@ using boost::property_tree::ptree;
 
 constexpr const char* kFormat = "dirohost-document";
 constexpr int kFormatVersion = 1;
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = 64;  // art nesting; the parser recurses twice per level
 
 const char* ArtKindName(int16_t type) {
     switch (type) {
@@ -185,6 +185,12 @@ long long Integer(const ptree& node, const std::string& key) {
     return static_cast<long long>(v);
 }
 
+int16_t Integer16(const ptree& node, const std::string& key) {
+    const long long v = Integer(node, key);
+    if (v < -32768 || v > 32767) throw DocumentFormatError("\"" + key + "\" is out of range");
+    return static_cast<int16_t>(v);
+}
+
 bool Bool(const ptree& node, const std::string& key, bool fallback) {
     auto it = node.find(key);
     if (it == node.not_found()) return fallback;
@@ -314,7 +320,7 @@ private:
 // The parser recurses into nested arrays and objects: a text nested deeper than any document is
 // refused before it is parsed.
 void CheckNesting(const std::string& text) {
-    constexpr int kMaxNesting = 4 * kMaxDepth + 16;
+    constexpr int kMaxNesting = 2 * kMaxDepth + 8;
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -428,7 +434,7 @@ std::unique_ptr<Document> DocumentFromJson(const std::string& text) {
     const auto origin = Numbers(page, "origin", 2);
     d->SetPageOrigin({origin[0], origin[1]});
     d->SetScale(Number(root, "scale"));
-    d->SetRulerUnits(static_cast<int16_t>(Integer(root, "rulerUnits")));
+    d->SetRulerUnits(Integer16(root, "rulerUnits"));
     const ptree& view = Child(root, "view");
     const auto centre = Numbers(view, "centre", 2);
     d->GetView().centre = {centre[0], centre[1]};
@@ -465,7 +471,7 @@ std::unique_ptr<Document> DocumentFromJson(const std::string& text) {
             throw DocumentFormatError("unknown custom colour kind \"" + kind + "\"");
         }
         auto flagIt = c.find("flag");
-        def.flag = flagIt != c.not_found() ? static_cast<int16_t>(Integer(c, "flag")) : 0;
+        def.flag = flagIt != c.not_found() ? Integer16(c, "flag") : 0;
         if (Bool(c, "spot", false)) def.flag = static_cast<int16_t>(def.flag | kCustomSpotColor);
         else def.flag = static_cast<int16_t>(def.flag & ~kCustomSpotColor);
         const std::string name = Text(c, "name");

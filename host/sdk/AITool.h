@@ -36,4 +36,6 @@ struct AIToolSuite {
     AIErr (*SetToolInfoVars)(AIToolHandle tool, const int32_t* infoVars);
     AIErr (*SetToolInfoVarValues)(const int32_t* infoVars, void** values);
     AIErr (*SetTooltip)(AIToolHandle tool, const ai::UnicodeString& tooltip);
+    // The tool of that name (any plug-in's); null and an error when there is none.
+    AIErr (*GetToolHandleFromName)(const char* name, AIToolHandle* tool);
 };

@@ -25,6 +25,7 @@ void ProvideDocumentSuites(Host& host) {
     host.ProvideSuite("AI Hit Test Suite", HitTestSuite());
     host.ProvideSuite("AI Real Math Suite", RealMathSuite());
     host.ProvideSuite("AI Matching Art Suite", MatchingArtSuite());
+    host.ProvideSuite("AI Unicode String Suite", UnicodeStringSuite());
 }
 
 }  // namespace dh

@@ -28,5 +28,6 @@ const void* DataFilterSuite();
 const void* HitTestSuite();
 const void* RealMathSuite();
 const void* MatchingArtSuite();
+const void* UnicodeStringSuite();
 
 }  // namespace dh

@@ -100,6 +100,9 @@ AIErr SetToolInfoVars(AIToolHandle handle, const int32_t* infoVars) {
 
 AIErr SetToolInfoVarValues(const int32_t* infoVars, void** values) {
     if (!infoVars || !values) return kSPBadParameterError;
+    std::string line = "tool-info";
+    for (int i = 0; i < 64 && infoVars[i] != -1; ++i) line += " " + std::to_string(infoVars[i]);
+    CurrentHost().Log().Write(line);
     return kNoErr;
 }
 
@@ -110,9 +113,22 @@ AIErr SetTooltip(AIToolHandle handle, const ai::UnicodeString& tooltip) {
     return kNoErr;
 }
 
+AIErr GetToolHandleFromName(const char* name, AIToolHandle* tool) {
+    if (!tool) return kSPBadParameterError;
+    *tool = nullptr;
+    if (!name) return kSPBadParameterError;
+    for (const auto& t : CurrentHost().UI().tools) {
+        if (t->name == name) {
+            *tool = reinterpret_cast<AIToolHandle>(t.get());
+            return kNoErr;
+        }
+    }
+    return kAINotFoundErr;
+}
+
 const AIToolSuite kSuite = {AddTool,         GetToolName,           GetToolOptions,          SetToolOptions,
                             GetSelectedTool, SetSelectedTool,       GetToolNumberFromHandle, GetToolHandleFromNumber,
-                            SetToolInfoVars, SetToolInfoVarValues,  SetTooltip};
+                            SetToolInfoVars, SetToolInfoVarValues,  SetTooltip,              GetToolHandleFromName};
 
 }  // namespace
 

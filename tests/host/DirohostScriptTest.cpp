@@ -56,6 +56,8 @@ TEST_F(DirohostScriptTest, ScriptBuildsSavesExportsAndReopens) {
                   "path 90 710 310 710 310 490 closed \"Outline\"\n"
                   "select \"Outline\"\n"
                   "notify \"AI Document Changed Notifier\"\n"
+                  "expect-layers \"Thru-cut\" \"Artwork\" \"Layer 1\"\n"
+                  "expect-art \"Outline\" \"Thru-cut\"\n"
                   "save " + f + "/a.json\n"
                   "export " + f + "/a.svg\n"
                   "open " + f + "/a.json\n"
@@ -82,11 +84,14 @@ TEST_F(DirohostScriptTest, FailingLinesAreReportedAndTheRunFails) {
                   "menu \"No Such Item\"\n"
                   "tool \"No Such Tool\" click 1 2\n"
                   "rect 0 10 10 0 \"ok\"\n"
+                  "expect-layers \"Other\"\n"
+                  "expect-art \"ok\" \"Elsewhere\"\n"
                   "save " + (fFolder / "c.json").string() + "\n"),
               1);
     const std::string err = Read(fFolder / "err.txt");
     for (const char* expected : {":2: unknown command \"frobnicate\"", ":3: usage: rect", ":4: no art named",
-                                 ":5: cannot read", ":6: no menu item", ":7: no tool"}) {
+                                 ":5: cannot read", ":6: no menu item", ":7: no tool",
+                                 ":9: the layers are \"Layer 1\"", ":10: \"ok\" is on layer \"Layer 1\""}) {
         EXPECT_NE(err.find(expected), std::string::npos) << expected << "\n" << err;
     }
     // The lines after the failures still ran.

@@ -80,7 +80,11 @@ std::unique_ptr<Document> Fixture() {
 }
 
 TEST(DocumentJson, SaveLoadSaveGivesTheSameText) {
-    const std::string first = DocumentToJson(*Fixture());
+    auto fixture = Fixture();
+    // Groups nested as deep as a document may go.
+    Art* parent = fixture->FindLayer("Artwork")->group.get();
+    for (int i = 0; i < 62; ++i) parent = fixture->AppendArt(parent, kGroupArt);
+    const std::string first = DocumentToJson(*fixture);
     const auto loaded = DocumentFromJson(first);
     EXPECT_EQ(DocumentToJson(*loaded), first);
 

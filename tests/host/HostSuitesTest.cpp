@@ -13,6 +13,7 @@
 #include "AIPathStyle.h"
 #include "AIPreference.h"
 #include "AITool.h"
+#include "AIUnicodeStringSuite.h"
 #include "SPBasic.h"
 #include "SPErrors.h"
 #include "host/Host.h"
@@ -244,8 +245,18 @@ TEST_F(HostSuitesTest, Host24FilePathSuiteTakesNoFlags) {
     EXPECT_NE(Suite<void>("AI Document Suite", 1019), nullptr);
 }
 
-TEST(UnicodeString, CountsCodePoints) {
-    EXPECT_EQ(ai::UnicodeString("Z\xC3\xBCnd \xE2\x82\xAC").length(), 6u);
+TEST_F(HostSuitesTest, UnicodeStringsCountCodePoints) {
+    Start();
+    auto* strings = Suite<AIUnicodeStringSuite>("AI Unicode String Suite", 1009);
+    ai::UnicodeString text;
+    ASSERT_EQ(strings->Initialize(&text, "Z\xC3\xBCnd \xE2\x82\xAC", kAIUTF8CharacterEncoding), 0);
+    size_t length = 0;
+    strings->Length(text, &length);
+    EXPECT_EQ(length, 6u);
+    char small[4];
+    size_t needed = 0;
+    EXPECT_NE(strings->GetAs(text, kAIUTF8CharacterEncoding, small, sizeof small, &needed), 0);
+    EXPECT_EQ(needed, 10u);
     EXPECT_EQ(ai::UnicodeString(static_cast<const char*>(nullptr)).length(), 0u);
 }
 

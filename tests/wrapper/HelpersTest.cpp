@@ -145,7 +145,13 @@ TEST_F(HelpersTest, DocumentScale) {
     EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), 1.0);
     NewDocument().SetScale(10);
     EXPECT_TRUE(HXW_HasCurrentDocument());
+    fHost->Log().Clear();
     EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), 10.0);
+    EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), 10.0);
+    // Host 24 asks for the newer document suite itself, once in the process.
+    int acquisitions = 0;
+    for (const std::string& line : fHost->Log().Lines()) acquisitions += line.rfind("acquire AI Document Suite 1019", 0) == 0;
+    EXPECT_LE(acquisitions, FYRNEL_TEST_HOST_VERSION == 24 ? 1 : 0);
     fHost->MutableOptions().failedOperations.insert("GetDocumentScale");
     EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), 1.0);
 }

@@ -15,6 +15,8 @@
 #include "wrapper/HXW_AIMenuHandler.h"
 #include "wrapper/HXW_AINotifier.h"
 #include "wrapper/HXW_AINotifierHandler.h"
+#include "AITimer.h"
+#include "wrapper/HXW_AITimer.h"
 #include "wrapper/HXW_AITimerHandler.h"
 #include "wrapper/HXW_AITool.h"
 #include "wrapper/HXW_AIToolHandler.h"
@@ -79,6 +81,20 @@ public:
 
 private:
     std::string fName;
+};
+
+class TestTimer : public HXW_AITimer {
+public:
+    explicit TestTimer(AITimerHandle handle) : fHandle(handle) {}
+    ~TestTimer() override { sEvents.push_back("delete timer"); }
+    AITimerHandle GetHandle() const override { return fHandle; }
+    ASErr Go(void*, const char* selector) override {
+        sEvents.push_back(std::string("timer ") + selector);
+        return 9;
+    }
+
+private:
+    AITimerHandle fHandle;
 };
 
 class RegistriesRoutingTest : public WrapperHostTest {
@@ -241,6 +257,21 @@ TEST_F(RegistriesRoutingTest, NotifiersRoutedToFirstMatchAndAllDeletedAtShutdown
     EXPECT_EQ(deletedNotifiers, (std::vector<std::string>{"delete N0", "delete N1", "delete N2", "delete N3",
                                                           "delete N4", "delete N5"}));
     EXPECT_EQ(sEvents[8], "delete T");
+}
+
+TEST_F(RegistriesRoutingTest, TimersRoutedByHandle) {
+    AITimerHandle handle = nullptr;
+    ASSERT_EQ(sAITimer->AddTimer(fPlugin->GetPluginRef(), "tick", 10, &handle), 0);
+    auto* timer = new TestTimer(handle);
+    EXPECT_EQ(fPlugin->TimerHandler()->Add(timer), 0);
+    EXPECT_EQ(fPlugin->TimerHandler()->Add(new TestTimer(nullptr)), 0);  // never matches
+    AITimerMessage m{};
+    m.d = fHost->CommonMessage();
+    m.timer = handle;
+    EXPECT_EQ(Dispatch(kCallerAITimer, kSelectorAIGoTimer, &m), 0);  // the timer's result is not passed on
+    m.timer = nullptr;
+    Dispatch(kCallerAITimer, kSelectorAIGoTimer, &m);
+    EXPECT_EQ(sEvents, std::vector<std::string>{"timer AI Go"});
 }
 
 TEST_F(RegistriesRoutingTest, MenuGroups) {

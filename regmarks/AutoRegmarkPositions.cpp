@@ -63,7 +63,7 @@ ASErr ComputeAutoRegmarkPositions(int64_t n, RegmarkPositions& positions, double
     if (ASErr error = ShowArtwork(b, e)) return error;
 
     RegmarkGrid grid;
-    // No mark extent, or no room for a grid: there is nothing to place marks on.
+    // Art so far off the page that the grid turns inside out: there is nothing to place marks on.
     if (!MakeRegmarkGrid(b, e, setup.width, setup.height, origin, &grid)) return kErrParameter;
     positions.clear();
     {

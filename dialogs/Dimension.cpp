@@ -86,9 +86,8 @@ QString FormatNumber(int p, double v) {
         if (scaled < 9.2e18) v = static_cast<double>(static_cast<int64_t>(scaled)) / std::pow(10.0, p);
     }
     char text[400] = {};
-    const AIUserNumberSuite* numbers = AIUserNumberConversions(sAIUser);
-    if (!numbers || !numbers->NumberToText ||
-        numbers->NumberToText(static_cast<int16_t>(p), text, static_cast<int32_t>(sizeof(text)), 1, v) != 0) {
+    if (!sAIUser || !sAIUser->NumberToText ||
+        sAIUser->NumberToText(static_cast<int16_t>(p), text, static_cast<int32_t>(sizeof(text)), 1, v) != 0) {
         // Without the host's conversion the plain C form stands in.
         return QString::number(v, 'f', p);
     }
@@ -143,12 +142,11 @@ Dimension ParseDimension(const QString& text, ADMUnits units, double reference) 
         hostUnits = 16;
     }
     const AIUserNumberParameters parameters{hostUnits, -999999.0, 1000000.0, reference, 4};
-    const AIUserNumberSuite* numbers = AIUserNumberConversions(sAIUser);
-    if (!numbers || !numbers->TextToNumber) return {0, kADMParseFailed};
+    if (!sAIUser || !sAIUser->TextToNumber) return {0, kADMParseFailed};
     AIBoolean failed = false;
     double value = 0;
     const QByteArray utf8 = text.toUtf8();
-    if (numbers->TextToNumber(utf8.constData(), &parameters, &failed, &value) != 0 || failed) {
+    if (sAIUser->TextToNumber(utf8.constData(), &parameters, &failed, &value) != 0 || failed) {
         return {0, kADMParseFailed};
     }
     return {value / divisor, units};

@@ -6,6 +6,8 @@
 #include "SPErrors.h"
 #include "SPPlugins.h"
 #include "host/PluginLoader.h"
+#include "host/document/Document.h"
+#include "host/suites/DocumentSuites.h"
 #include "host/SuiteCatalogue.h"
 #include "host/suites/CoreSuites.h"
 #include "host/suites/DialogSuites.h"
@@ -21,17 +23,22 @@ std::string SuiteKey(const std::string& name, int32_t version) { return name + "
 
 }  // namespace
 
-Host::Host(HostOptions options) : fOptions(std::move(options)), fBasic(MakeBasicSuite()) {
+Host::Host(HostOptions options)
+    : fOptions(std::move(options)), fBasic(MakeBasicSuite()), fPreferences(std::make_unique<Preferences>(fOptions.prefsFile)) {
     if (fOptions.hostVersion < 24 || fOptions.hostVersion > 26) {
         throw std::invalid_argument("host version must be 24, 25 or 26");
     }
     if (sCurrent) throw std::logic_error("only one simulated host may run at a time");
     sCurrent = this;
     if (!fOptions.logFile.empty()) fLog.OpenFile(fOptions.logFile);
+    if (!fPreferences->LoadError().empty()) fLog.Write("preferences not loaded: " + fPreferences->LoadError());
     ProvideCoreSuites();
+    ProvideDocumentSuites(*this);
 }
 
 Host::~Host() {
+    fDeferred.clear();
+    fDocument.reset();
     platform::SetCurrentKeyModifiers(0);
     if (sCurrent == this) sCurrent = nullptr;
 }
@@ -64,6 +71,8 @@ void Host::ProvideSuite(const std::string& name, const void* suite) { fImplement
 
 bool Host::IsOffered(const std::string& name, int32_t version) const {
     if (fOptions.refusedSuites.count(name)) return false;
+    // Host 24 also publishes the newer document suite (which its plug-ins may ask for by name).
+    if (fOptions.hostVersion == 24 && name == "AI Document Suite" && version == 1019) return true;
     for (const SuiteCatalogueRow& row : SuiteCatalogue()) {
         if (name == row.name) {
             const int32_t offered = row.VersionOn(fOptions.hostVersion);
@@ -120,9 +129,47 @@ SPMessageData Host::CommonMessage() {
 
 ASErr Host::Send(const char* caller, const char* selector, void* message) {
     if (!fEntry) throw std::logic_error("no plug-in loaded");
+    ++fCallDepth;
     const ASErr result = fEntry(caller, selector, message);
+    --fCallDepth;
     fLog.Write(std::string("call ") + caller + "/" + selector + " -> " + std::to_string(result));
+    FlushDeferred();
     return result;
+}
+
+void Host::SetDocument(std::unique_ptr<Document> document) {
+    fDocument = std::move(document);
+    fLog.Write(fDocument ? "document open" : "document closed");
+    QueueNotification("AI Document Changed Notifier");
+}
+
+void Host::QueueNotification(const std::string& type) {
+    if (!fQueuedNotifications.insert(type).second) return;
+    fDeferred.push_back([this, type] {
+        fQueuedNotifications.erase(type);
+        Notify(type);
+    });
+}
+
+void Host::Defer(std::function<void()> action) { fDeferred.push_back(std::move(action)); }
+
+void Host::FlushDeferred() {
+    if (fCallDepth > 0 || !fEntry || fFlushing) return;
+    fFlushing = true;
+    // A plug-in that answers every notification with another change would never let the host
+    // settle; the host stops after a generous number of rounds.
+    static constexpr int kMaxActions = 1000;
+    for (int n = 0; n < kMaxActions && !fDeferred.empty(); ++n) {
+        auto action = std::move(fDeferred.front());
+        fDeferred.pop_front();
+        action();
+    }
+    if (!fDeferred.empty()) {
+        fLog.Write("deferred work dropped: the plug-in keeps changing the document");
+        fDeferred.clear();
+        fQueuedNotifications.clear();
+    }
+    fFlushing = false;
 }
 
 ASErr Host::Notify(const std::string& type, void* data) {

@@ -3,19 +3,33 @@
 // functions reach it through Host::Current().
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "AIColor.h"
 
 #include "SPBasic.h"
 #include "SPMessages.h"
 #include "host/HostLog.h"
 #include "host/HostOptions.h"
+#include "host/Preferences.h"
+#include "host/Registrations.h"
 
 namespace dh {
 
 class PluginLoader;
+class Document;
+
+// How the colour picker answers the next time the plug-in shows it.
+struct PickerAnswer {
+    bool confirm = false;
+    AIRGBColor color{};
+};
 
 struct NotifierRecord {
     std::string name;
@@ -80,6 +94,23 @@ public:
     bool StartupFailed() const { return fStartupResult != 0; }
     // Every alert shown through the AI User Suite, in order.
     std::vector<HostAlert>& Alerts() { return fAlerts; }
+    Registrations& UI() { return fRegistrations; }
+    Preferences& Prefs() { return *fPreferences; }
+
+    // The open document, null when none is open. Replacing it tells the plug-in.
+    Document* CurrentDocument() const { return fDocument.get(); }
+    void SetDocument(std::unique_ptr<Document> document);
+
+    // Work done once the current plug-in call has returned, never inside a suite call:
+    // notifications caused by document changes (each type queued once) and tool selection messages.
+    void QueueNotification(const std::string& type);
+    void Defer(std::function<void()> action);
+    // Runs the queued work (and what it queues in turn) when no plug-in call is running.
+    void FlushDeferred();
+    int CallDepth() const { return fCallDepth; }
+
+    // Answers of the colour picker, used in order; with none queued the user cancels.
+    std::deque<PickerAnswer>& PickerAnswers() { return fPickerAnswers; }
 
 private:
     void ProvideCoreSuites();
@@ -95,6 +126,14 @@ private:
     std::vector<std::unique_ptr<NotifierRecord>> fNotifiers;
     ASErr fStartupResult = 0;
     std::vector<HostAlert> fAlerts;
+    Registrations fRegistrations;
+    std::unique_ptr<Preferences> fPreferences;
+    std::unique_ptr<Document> fDocument;
+    std::deque<std::function<void()>> fDeferred;
+    std::set<std::string> fQueuedNotifications;
+    std::deque<PickerAnswer> fPickerAnswers;
+    int fCallDepth = 0;
+    bool fFlushing = false;
 };
 
 }  // namespace dh

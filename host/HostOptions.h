@@ -16,6 +16,8 @@ struct HostOptions {
     std::string logFile;              // one line per event; empty: kept in memory only
     std::string prefsFile;            // preferences survive here between runs
     std::string sharedDataFolder;     // the user's shared data folder
+    std::string preferencesFolder;    // the host's preferences folder (default: the prefs file's folder)
+    std::string userSupportFolder;    // the user's folder for the host's support files
     bool skipDialogCommitAtShutdown = false;  // the runtime suite's answer on host 25
     bool refuseInteraction = false;   // the user-interaction suite answers that no interaction is allowed
     double uiBrightness = 1.0;                // the panels' brightness: 0 darkest, 1 lightest

@@ -50,35 +50,59 @@ const ScriptCommands::Command* ScriptCommands::Find(const std::string& name) con
     return it == fCommands.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// Runs one line; throws ScriptError (without the line's position) when it fails.
+void RunLine(Host& host, const std::string& line) {
+    const std::vector<std::string> words = SplitScriptLine(line);
+    if (words.empty()) return;
+    const ScriptCommands::Command* command = ScriptCommands::Standard().Find(words[0]);
+    if (!command) throw ScriptError("unknown command \"" + words[0] + "\"");
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    if (args.size() < command->minArgs || args.size() > command->maxArgs) {
+        throw ScriptError("usage: " + command->usage);
+    }
+    host.Log().Write("script " + words[0]);
+    try {
+        command->handler(host, args);
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ScriptError(e.what());
+    }
+    // What the command changed reaches the plug-in before the next line.
+    host.FlushDeferred();
+}
+
+}  // namespace
+
 void RunScript(Host& host, std::istream& script, const std::string& scriptName) {
-    const ScriptCommands& commands = ScriptCommands::Standard();
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
-        const std::string where = scriptName + ":" + std::to_string(number) + ": ";
-        std::vector<std::string> words;
         try {
-            words = SplitScriptLine(line);
+            RunLine(host, line);
         } catch (const ScriptError& e) {
-            throw ScriptError(where + e.what());
-        }
-        if (words.empty()) continue;
-        const ScriptCommands::Command* command = commands.Find(words[0]);
-        if (!command) throw ScriptError(where + "unknown command \"" + words[0] + "\"");
-        std::vector<std::string> args(words.begin() + 1, words.end());
-        if (args.size() < command->minArgs || args.size() > command->maxArgs) {
-            throw ScriptError(where + "usage: " + command->usage);
-        }
-        host.Log().Write("script " + words[0]);
-        try {
-            command->handler(host, args);
-        } catch (const ScriptError& e) {
-            throw ScriptError(where + e.what());
-        } catch (const std::exception& e) {
-            throw ScriptError(where + e.what());
+            throw ScriptError(scriptName + ":" + std::to_string(number) + ": " + e.what());
         }
     }
+}
+
+int RunScriptReporting(Host& host, std::istream& script, const std::string& scriptName, std::ostream& errors) {
+    std::string line;
+    int number = 0;
+    int failures = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        try {
+            RunLine(host, line);
+        } catch (const ScriptError& e) {
+            ++failures;
+            errors << "dirohost: " << scriptName << ":" << number << ": " << e.what() << "\n";
+        }
+    }
+    return failures;
 }
 
 }  // namespace dh

@@ -49,4 +49,8 @@ private:
 // Runs every command of the script against the host; throws ScriptError at the first failure.
 void RunScript(Host& host, std::istream& script, const std::string& scriptName = "script");
 
+// Runs every command of the script; a line that fails is reported on errors with its line number
+// and the script goes on. Returns the number of lines that failed.
+int RunScriptReporting(Host& host, std::istream& script, const std::string& scriptName, std::ostream& errors);
+
 }  // namespace dh

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/DocumentCommands.h"
 #include "host/Host.h"
 #include "host/Script.h"
 
@@ -15,12 +16,14 @@ ScriptCommands& ScriptCommands::Standard() {
     static ScriptCommands sCommands = [] {
         ScriptCommands commands;
         commands.Add("notify", "notify TYPE", 1, 1, [](Host& host, const std::vector<std::string>& args) {
-            host.Notify(args[0]);
+            const ASErr result = host.Notify(args[0]);
+            if (result) throw ScriptError("notify returned error " + std::to_string(result));
         });
         commands.Add("message", "message CALLER SELECTOR", 2, 2,
                      [](Host& host, const std::vector<std::string>& args) {
                          SPMessageData message = host.CommonMessage();
-                         host.Send(args[0].c_str(), args[1].c_str(), &message);
+                         const ASErr result = host.Send(args[0].c_str(), args[1].c_str(), &message);
+                         if (result) throw ScriptError("message returned error " + std::to_string(result));
                      });
         commands.Add("ui-brightness", "ui-brightness VALUE", 1, 1,
                      [](Host& host, const std::vector<std::string>& args) {
@@ -43,6 +46,7 @@ ScriptCommands& ScriptCommands::Standard() {
                          std::cout << text << std::endl;
                      });
         AddDialogCommands(commands);
+        AddDocumentCommands(commands);
         return commands;
     }();
     return sCommands;

@@ -13,8 +13,8 @@ namespace {
 const char kUsage[] =
     "usage: dirohost --plugin BUNDLE [--host-version 24|25|26] [--script FILE|-] [--option-key]\n"
     "                [--refuse-suite NAME]... [--fail-operation NAME]... [--log FILE]\n"
-    "                [--prefs FILE] [--shared-data DIR] [--skip-dialog-commit]\n"
-    "                [--no-interaction] [--preferred-languages LANG[,LANG...]]\n";
+    "                [--prefs FILE] [--shared-data DIR] [--prefs-folder DIR] [--support-folder DIR]\n"
+    "                [--skip-dialog-commit] [--no-interaction] [--preferred-languages LANG[,LANG...]]\n";
 
 struct CommandLine {
     dh::HostOptions options;
@@ -49,6 +49,10 @@ CommandLine Parse(int argc, char** argv) {
             line.options.prefsFile = value(i);
         } else if (arg == "--shared-data") {
             line.options.sharedDataFolder = value(i);
+        } else if (arg == "--prefs-folder") {
+            line.options.preferencesFolder = value(i);
+        } else if (arg == "--support-folder") {
+            line.options.userSupportFolder = value(i);
         } else if (arg == "--skip-dialog-commit") {
             line.options.skipDialogCommitAtShutdown = true;
         } else if (arg == "--no-interaction") {
@@ -92,17 +96,16 @@ int main(int argc, char** argv) {
         host.Load();
         const ASErr startup = host.Startup();
         int status = 0;
-        try {
-            if (line.script == "-") {
-                dh::RunScript(host, std::cin, "stdin");
-            } else if (!line.script.empty()) {
-                std::ifstream file(line.script);
-                if (!file) throw dh::ScriptError("cannot read the script " + line.script);
-                dh::RunScript(host, file, line.script);
+        if (line.script == "-") {
+            if (dh::RunScriptReporting(host, std::cin, "stdin", std::cerr)) status = 1;
+        } else if (!line.script.empty()) {
+            std::ifstream file(line.script);
+            if (!file) {
+                std::cerr << "dirohost: cannot read the script " << line.script << "\n";
+                status = 1;
+            } else if (dh::RunScriptReporting(host, file, line.script, std::cerr)) {
+                status = 1;
             }
-        } catch (const dh::ScriptError& e) {
-            std::cerr << "dirohost: " << e.what() << "\n";
-            status = 1;
         }
         host.Shutdown();
         for (const std::string& problem : dh::DialogProblems()) {

@@ -17,6 +17,7 @@ HXW_AIMenuHandler::~HXW_AIMenuHandler() {
 }
 
 ASErr HXW_AIMenuHandler::Add(HXW_AIMenu* menu) {
+    if (!menu) return kErrParameter;
     menu->Attach();
     if (std::find(fMenus.begin(), fMenus.end(), menu) == fMenus.end()) fMenus.push_back(menu);
     return 0;
@@ -33,7 +34,7 @@ ASErr HXW_AIMenuHandler::Dispatch(const char* caller, const char* selector, void
     if (!HXW_IsEqual(caller, kCallerAIMenu)) return 0;
     auto* msg = static_cast<AIMenuMessage*>(message);
     for (HXW_AIMenu* menu : fMenus) {
-        if (!menu || menu->GetHandle() != msg->menuItem) continue;
+        if (!menu || !menu->GetHandle() || menu->GetHandle() != msg->menuItem) continue;
         if (HXW_IsEqual(selector, kSelectorAIGoMenuItem)) return menu->Go(msg);
         if (HXW_IsEqual(selector, kSelectorAIUpdateMenuItem)) return menu->Update(msg);
         return 0;

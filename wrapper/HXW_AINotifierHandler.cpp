@@ -34,7 +34,7 @@ ASErr HXW_AINotifierHandler::Dispatch(const char* caller, const char*, void* mes
     if (!HXW_IsEqual(caller, kCallerAINotify)) return 0;
     auto* msg = static_cast<AINotifierMessage*>(message);
     for (HXW_AINotifier* notifier : fNotifiers) {
-        if (notifier && notifier->GetHandle() == msg->notifier) {
+        if (notifier && notifier->GetHandle() && notifier->GetHandle() == msg->notifier) {
             // The notifier may delete itself inside Notify: touch nothing afterwards.
             notifier->Notify(msg);
             return 0;

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <cstring>
 
+#include "AIFolders.h"
+#include "AIMenu.h"
 #include "AINotifier.h"
 #include "AIRuntime.h"
 #include "AIUser.h"
@@ -13,7 +15,9 @@
 #include "SPPlugins.h"
 #include "localisation/Locale.h"
 #include "localisation/LocalizationClient.h"
+#include "wrapper/HXW_AIMenu.h"
 #include "wrapper/HXW_AIMenuHandler.h"
+#include "wrapper/HXW_Paths.h"
 #include "wrapper/HXW_AINotifierHandler.h"
 #include "wrapper/HXW_AISuiteManager.h"
 #include "wrapper/HXW_AITimerHandler.h"
@@ -94,12 +98,43 @@ void HXW_AIPlugin::SaveUserData() {
     }
 }
 
-// Host folder look-ups: nothing in the plug-in asks for them yet, and the host folders suite is
-// not offered in a usable form, so they report that they are not available.
-ASErr HXW_AIPlugin::GetFolderPath(char*, int32_t) { return kSPUnimplementedError; }
-ASErr HXW_AIPlugin::GetFolderFilePath(void*) { return kSPUnimplementedError; }
-ASErr HXW_AIPlugin::GetFolderPath24(char*, int32_t) { return kSPUnimplementedError; }
-ASErr HXW_AIPlugin::GetFolderFilePath24(void*) { return kSPUnimplementedError; }
+namespace {
+
+ASErr FindHostFolder(int32_t kind, ai::FilePath* folder) {
+    if (!folder) return kErrParameter;
+    if (!sAIFolders) return kSPSuiteNotFoundError;
+    return sAIFolders->FindFolder(kind, false, folder);
+}
+
+ASErr FindHostFolderPath(int32_t kind, char* buffer, int32_t size) {
+    ai::FilePath folder;
+    if (ASErr error = FindHostFolder(kind, &folder)) return error;
+    return HXW_FilePathToPOSIX(folder, buffer, size);
+}
+
+}  // namespace
+
+ASErr HXW_AIPlugin::GetFolderPath(char* buffer, int32_t size) {
+    return FindHostFolderPath(kAIPreferencesFolderType, buffer, size);
+}
+ASErr HXW_AIPlugin::GetFolderFilePath(ai::FilePath* filePath) {
+    return FindHostFolder(kAIPreferencesFolderType, filePath);
+}
+ASErr HXW_AIPlugin::GetFolderPath24(char* buffer, int32_t size) {
+    return FindHostFolderPath(kAIUserSupportFolderType, buffer, size);
+}
+ASErr HXW_AIPlugin::GetFolderFilePath24(ai::FilePath* filePath) {
+    return FindHostFolder(kAIUserSupportFolderType, filePath);
+}
+
+ASErr HXW_AIPlugin::AddHelpMenu(const char* itemGroupName) {
+    static const char kHelpGroup[] = "Morvane  ";
+    HXW_AddMenuGroupSimple(fPluginRef, kHelpGroup, kHelpMenuGroup, 1);
+    if (itemGroupName && std::strcmp(itemGroupName, "MorvaneHelpCustom") == 0) {
+        HXW_AddPlainMenuGroup("MorvaneHelpCustom", 1, kHelpGroup, nullptr);
+    }
+    return 0;
+}
 
 ASErr HXW_AIPlugin::UseSuite(const char* name) { return fSuiteManager->MarkSuite(name, -1); }
 
@@ -179,19 +214,14 @@ void HXW_AIPlugin::TearDownDialogs() {
 }
 
 ASErr HXW_AIPlugin::InitResourcesPath() {
-    if (!sSPPlugins) return kErrParameter;
-    SPPlatformFileSpecification spec{};
-    ASErr error = sSPPlugins->GetPluginFileSpecification(fPluginRef, &spec);
-    if (error) return error;
-
     // The bundle's path must fit 256 bytes with "Contents/Resources" appended; a path that does
     // not fit is refused rather than cut.
     char path[256];
-    const size_t length = strnlen(spec.path, sizeof(spec.path));
-    const bool needsSlash = length > 0 && spec.path[length - 1] != '/';
+    if (ASErr error = HXW_GetPluginPath(fPluginRef, path, sizeof(path))) return error;
+    const size_t length = std::strlen(path);
+    const bool needsSlash = length > 0 && path[length - 1] != '/';
     static const char kResources[] = "Contents/Resources";
     if (length + (needsSlash ? 1 : 0) + sizeof(kResources) > sizeof(path)) return kErrBufferTooSmall;
-    std::memcpy(path, spec.path, length);
     size_t end = length;
     if (needsSlash) path[end++] = '/';
     std::memcpy(path + end, kResources, sizeof(kResources));

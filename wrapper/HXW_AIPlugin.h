@@ -9,6 +9,9 @@
 #include "SPTypes.h"
 
 class QWidget;
+namespace ai {
+class FilePath;
+}
 class HXW_AIMenu;
 class HXW_AINotifier;
 class HXW_AITool;
@@ -43,10 +46,11 @@ public:
     virtual ASErr ApplicationShutdown();
     // Commits every listed dialog (hosts 25 and 26 send the save-user-data notification).
     virtual void SaveUserData();
+    // The host's folder of kind 1 (and 24) as a POSIX path or as a host file path.
     virtual ASErr GetFolderPath(char* buffer, int32_t size);
-    virtual ASErr GetFolderFilePath(void* filePath);
+    virtual ASErr GetFolderFilePath(ai::FilePath* filePath);
     virtual ASErr GetFolderPath24(char* buffer, int32_t size);
-    virtual ASErr GetFolderFilePath24(void* filePath);
+    virtual ASErr GetFolderFilePath24(ai::FilePath* filePath);
 
     SPPluginRef GetPluginRef() const { return fPluginRef; }
     ASErr GetStartupError() const { return fStartupError; }
@@ -73,6 +77,10 @@ public:
     const char* GetResourcesPath() const { return fResourcesPath; }
 
     ASErr SetCursor(int32_t resourceId);
+
+    // The maker's help menu group "Morvane  " below the host's help menu and, for
+    // "MorvaneHelpCustom", that group inside it.
+    ASErr AddHelpMenu(const char* itemGroupName);
 
     ASErr Dispatch(const char* caller, const char* selector, void* message);
 

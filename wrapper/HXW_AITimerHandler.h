@@ -1,4 +1,4 @@
-// Routes "AI Timer" messages to timers by handle (the plug-in registers none).
+// Owns timers and routes "AI Timer" messages to them by handle (the plug-in registers none).
 #pragma once
 
 #include "SPTypes.h"
@@ -15,6 +15,10 @@ public:
     HXW_AITimerHandler(const HXW_AITimerHandler&) = delete;
     HXW_AITimerHandler& operator=(const HXW_AITimerHandler&) = delete;
 
+    // Puts the timer in the lowest free slot ("PARM" when all are taken); the plug-in itself
+    // registers no timer.
+    ASErr Add(HXW_AITimer* timer);
+    ASErr Remove(HXW_AITimer* timer);
     ASErr Dispatch(const char* caller, const char* selector, void* message);
 
 private:

@@ -5,9 +5,16 @@
 
 class HXW_AIPlugin;
 struct AIToolMessage;
+struct AIAddToolData;
 
 class HXW_AITool {
 public:
+    // Registers the tool with the host. Without tool data a record with no title, no tooltip and
+    // its own group and toolset is used. The tooltip is the translated tooltip key; the icons are
+    // the light and dark variants (id + 1000, id + 2000) when the bundle has both, else id. The
+    // creator then hands the tool to HXW_AIPlugin::AddTool.
+    HXW_AITool(HXW_AIPlugin* plugin, const char* toolName, const char* tooltipKey, int32_t options, int32_t iconId,
+               AIAddToolData* toolData);
     virtual ~HXW_AITool();
 
     HXW_AITool(const HXW_AITool&) = delete;

@@ -13,6 +13,7 @@ HXW_AIToolHandler::~HXW_AIToolHandler() {
 }
 
 ASErr HXW_AIToolHandler::Add(HXW_AITool* tool) {
+    if (!tool) return kErrParameter;
     for (int32_t i = 0; i < fCount; ++i) {
         if (fTools[i] == tool) return 0;
     }
@@ -41,7 +42,7 @@ ASErr HXW_AIToolHandler::Dispatch(const char* caller, const char* selector, void
     auto* msg = static_cast<AIToolMessage*>(message);
     for (int32_t i = 0; i < fCount; ++i) {
         HXW_AITool* tool = fTools[i];
-        if (!tool || tool->GetHandle() != msg->tool) continue;
+        if (!tool || !tool->GetHandle() || tool->GetHandle() != msg->tool) continue;
         if (HXW_IsEqual(selector, kSelectorAIEditToolOptions)) return tool->EditOptions(msg);
         if (HXW_IsEqual(selector, kSelectorAITrackToolCursor)) return tool->TrackCursor(msg);
         if (HXW_IsEqual(selector, kSelectorAIToolMouseDown)) return tool->MouseDown(msg);

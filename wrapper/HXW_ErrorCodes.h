@@ -9,4 +9,6 @@ constexpr ASErr kErrAddTool = FourCharCode("ErAT");         // all tool slots ar
 constexpr ASErr kErrRemoveTool = FourCharCode("ErRT");      // the tool is in no slot
 constexpr ASErr kErrParameter = FourCharCode("PARM");
 constexpr ASErr kErrBufferTooSmall = FourCharCode("SMAL");
+constexpr ASErr kErrConversion = FourCharCode("fGCS");      // a text could not be converted
+constexpr ASErr kErrCancelled = FourCharCode("STOP");       // the user cancelled
 constexpr ASErr kErrNoAccess = FourCharCode("!Acc");        // the host gave no access handle

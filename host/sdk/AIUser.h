@@ -3,6 +3,7 @@
 // alert stay next to each other, in that order.
 #pragma once
 
+#include "AIColor.h"
 #include "SPTypes.h"
 
 constexpr const char* kAIUserSuite = "AI User Suite";
@@ -16,13 +17,21 @@ struct AIUserSuite {
     // Alerts with one "OK" button showing the message (UTF-8).
     AIErr (*ErrorAlert)(const char* messageUtf8);
     AIErr (*WarningAlert)(const char* messageUtf8);
+
+    // The host's colour picker at a position ((-1, -1): the host places it); true when the user
+    // confirmed, with the chosen colour in *out.
+    AIBoolean (*EditInColorPicker)(AIPoint position, const AIRGBColor& in, AIRGBColor* out);
+
+    // Number and text conversions. NumberToText writes the value with the given number of decimals
+    // into a UTF-8 buffer of size bytes (cut at size - 1 on a character boundary); flags 1 asks for
+    // the plain number form. TextToNumber reads text (UTF-8) under the parameter block; failed is
+    // set when it does not parse.
+    AIErr (*NumberToText)(int16_t precision, char* text, int32_t size, int32_t flags, double value);
+    AIErr (*TextToNumber)(const char* text, const struct AIUserNumberParameters* parameters, AIBoolean* failed,
+                          double* value);
 };
 
-// Number and text conversions of the AI User Suite. They follow the suite's other operations in
-// the host's table (AIUserSuiteTable); AIUserNumberConversions finds them from the suite pointer.
-// NumberToText writes the value with the given number of decimals into a UTF-8 buffer of size
-// bytes (cut at size - 1 on a character boundary); flags 1 asks for the plain number form.
-// TextToNumber reads text (UTF-8) under the parameter block; failed is set when it does not parse.
+// The parameter block of the AI User Suite's TextToNumber.
 struct AIUserNumberParameters {
     int32_t units;
     double minimum;
@@ -30,15 +39,3 @@ struct AIUserNumberParameters {
     double reference;
     int32_t flags;
 };
-struct AIUserNumberSuite {
-    AIErr (*NumberToText)(int16_t precision, char* text, int32_t size, int32_t flags, double value);
-    AIErr (*TextToNumber)(const char* text, const AIUserNumberParameters* parameters, AIBoolean* failed,
-                          double* value);
-};
-struct AIUserSuiteTable {
-    AIUserSuite user;
-    AIUserNumberSuite numbers;
-};
-inline const AIUserNumberSuite* AIUserNumberConversions(const AIUserSuite* suite) {
-    return suite ? &reinterpret_cast<const AIUserSuiteTable*>(suite)->numbers : nullptr;
-}

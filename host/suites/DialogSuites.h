@@ -8,7 +8,10 @@ namespace dh {
 
 const void* ContextSuite();
 const void* ModalParentSuite();
-AIUserNumberSuite UserNumberSuite();
+// The AI User Suite's number conversions.
+AIErr UserNumberToText(int16_t precision, char* text, int32_t size, int32_t flags, double value);
+AIErr UserTextToNumber(const char* text, const AIUserNumberParameters* parameters, AIBoolean* failed,
+                       double* value);
 
 // What the context suite has seen: contexts now pushed, the deepest nesting, and the totals.
 struct AppContextRecord {

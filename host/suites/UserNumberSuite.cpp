@@ -15,7 +15,7 @@
 namespace dh {
 namespace {
 
-AIErr NumberToText(int16_t precision, char* text, int32_t size, int32_t, double value) {
+AIErr NumberToTextImpl(int16_t precision, char* text, int32_t size, int32_t, double value) {
     if (!text || size <= 0 || precision < 0 || precision > 17 || !std::isfinite(value)) return kSPBadParameterError;
     char buffer[400];
     std::snprintf(buffer, sizeof(buffer), "%.*f", static_cast<int>(precision), value);
@@ -24,7 +24,7 @@ AIErr NumberToText(int16_t precision, char* text, int32_t size, int32_t, double 
     return kNoErr;
 }
 
-AIErr TextToNumber(const char* text, const AIUserNumberParameters* parameters, AIBoolean* failed, double* value) {
+AIErr TextToNumberImpl(const char* text, const AIUserNumberParameters* parameters, AIBoolean* failed, double* value) {
     if (!text || !parameters || !failed || !value) return kSPBadParameterError;
     *failed = true;
     errno = 0;
@@ -45,6 +45,13 @@ AIErr TextToNumber(const char* text, const AIUserNumberParameters* parameters, A
 
 }  // namespace
 
-AIUserNumberSuite UserNumberSuite() { return {NumberToText, TextToNumber}; }
+AIErr UserNumberToText(int16_t precision, char* text, int32_t size, int32_t flags, double value) {
+    return NumberToTextImpl(precision, text, size, flags, value);
+}
+
+AIErr UserTextToNumber(const char* text, const AIUserNumberParameters* parameters, AIBoolean* failed,
+                       double* value) {
+    return TextToNumberImpl(text, parameters, failed, value);
+}
 
 }  // namespace dh

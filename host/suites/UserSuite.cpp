@@ -37,10 +37,21 @@ AIErr Alert(const char* kind, const char* message) {
 AIErr ErrorAlert(const char* message) { return Alert("error", message); }
 AIErr WarningAlert(const char* message) { return Alert("warning", message); }
 
-const AIUserSuiteTable kSuite = {
-    {CreateCursorResourceMgr, SetCursor, DisposeCursorResourceMgr, ErrorAlert, WarningAlert},
-    UserNumberSuite(),
-};
+
+// The picker answers as the script or test queued; with nothing queued the user cancels.
+AIBoolean EditInColorPicker(AIPoint position, const AIRGBColor& in, AIRGBColor* out) {
+    Host* host = Host::Current();
+    host->Log().Write("color-picker at " + std::to_string(position.h) + "," + std::to_string(position.v) + " with " +
+                      std::to_string(in.red) + "," + std::to_string(in.green) + "," + std::to_string(in.blue));
+    if (host->PickerAnswers().empty() || !out) return false;
+    const PickerAnswer answer = host->PickerAnswers().front();
+    host->PickerAnswers().pop_front();
+    if (answer.confirm) *out = answer.color;
+    return answer.confirm;
+}
+
+const AIUserSuite kSuite = {CreateCursorResourceMgr, SetCursor, DisposeCursorResourceMgr, ErrorAlert, WarningAlert,
+                           EditInColorPicker, UserNumberToText, UserTextToNumber};
 
 }  // namespace
 

@@ -1,41 +1,40 @@
-// Routing host messages to the plug-in's menus, notifiers and tools, and the registries' rules for
-// adding, removing and deleting them.
+// The message registries: registration with the host, routing by handle and selector, removal and
+// shut-down order; and the menu groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/InProcessHost.h"
+#include "AIMenu.h"
+#include "AITool.h"
+#include "SPMessages.h"
+#include "tests/wrapper/WrapperHost.h"
 #include "wrapper/HXW_AIMenu.h"
 #include "wrapper/HXW_AIMenuHandler.h"
 #include "wrapper/HXW_AINotifier.h"
 #include "wrapper/HXW_AINotifierHandler.h"
-#include "wrapper/HXW_AIPlugin.h"
+#include "AITimer.h"
+#include "wrapper/HXW_AITimer.h"
+#include "wrapper/HXW_AITimerHandler.h"
 #include "wrapper/HXW_AITool.h"
 #include "wrapper/HXW_AIToolHandler.h"
 #include "wrapper/HXW_ErrorCodes.h"
+#include "wrapper/HXW_HostHandle.h"
+#include "wrapper/HXW_ImageMap.h"
 
 namespace {
 
-using testsupport::InProcessHost;
-using testsupport::OptionsFor;
-
 std::vector<std::string> sEvents;
-
-template <typename Handle>
-Handle FakeHandle(intptr_t n) {
-    return reinterpret_cast<Handle>(0x1000 + n);
-}
 
 class TestMenu : public HXW_AIMenu {
 public:
-    TestMenu(HXW_AIPlugin* plugin, std::string name, ASErr goResult = 0)
-        : HXW_AIMenu(plugin), fName(std::move(name)), fGoResult(goResult) {
-        fHandle = FakeHandle<AIMenuItemHandle>(reinterpret_cast<intptr_t>(this) & 0xffff);
-    }
-    ~TestMenu() override { sEvents.push_back("delete menu " + fName); }
+    TestMenu(HXW_AIPlugin* plugin, const char* name, ASErr goResult = 0)
+        : HXW_AIMenu(plugin, "Window Utilities", name, 0), fName(name), fGoResult(goResult) {}
+    ~TestMenu() override { sEvents.push_back("delete " + fName); }
     ASErr Attach() override {
-        sEvents.push_back("attach " + fName);
+        ++attaches;
         return 0;
     }
     ASErr Go(AIMenuMessage*) override {
@@ -46,6 +45,7 @@ public:
         sEvents.push_back("update " + fName);
         return 0;
     }
+    int attaches = 0;
 
 private:
     std::string fName;
@@ -54,12 +54,11 @@ private:
 
 class TestNotifier : public HXW_AINotifier {
 public:
-    TestNotifier(HXW_AIPlugin* plugin, std::string name)
-        : HXW_AINotifier(plugin, name.c_str(), "Test Notifier"), fName(std::move(name)) {}
-    ~TestNotifier() override { sEvents.push_back("delete notifier " + fName); }
+    TestNotifier(HXW_AIPlugin* plugin, const char* name) : HXW_AINotifier(plugin, name, "Test Notifier"), fName(name) {}
+    ~TestNotifier() override { sEvents.push_back("delete " + fName); }
     ASErr Notify(AINotifierMessage*) override {
         sEvents.push_back("notify " + fName);
-        return 7;  // the registry ignores it
+        return 77;
     }
 
 private:
@@ -68,134 +67,241 @@ private:
 
 class TestTool : public HXW_AITool {
 public:
-    TestTool(HXW_AIPlugin* plugin, int n) : HXW_AITool(plugin), fName("tool" + std::to_string(n)) {
-        fHandle = FakeHandle<AIToolHandle>(n);
-    }
+    TestTool(HXW_AIPlugin* plugin, const char* name, int32_t icon = 16201)
+        : HXW_AITool(plugin, name, "Tip", 1, icon, nullptr), fName(name) {}
     ~TestTool() override { sEvents.push_back("delete " + fName); }
-    ASErr EditOptions(AIToolMessage*) override { return Record("EditOptions", 1); }
-    ASErr TrackCursor(AIToolMessage*) override { return Record("TrackCursor", 2); }
-    ASErr MouseDown(AIToolMessage*) override { return Record("MouseDown", 3); }
-    ASErr MouseDrag(AIToolMessage*) override { return Record("MouseDrag", 4); }
-    ASErr MouseUp(AIToolMessage*) override { return Record("MouseUp", 5); }
-    ASErr Select(AIToolMessage*) override { return Record("Select", 6); }
-    ASErr Deselect(AIToolMessage*) override { return Record("Deselect", 7); }
-    ASErr Reselect(AIToolMessage*) override { return Record("Reselect", 8); }
+    ASErr MouseDown(AIToolMessage*) override {
+        sEvents.push_back("down " + fName);
+        return 5;
+    }
+    ASErr Reselect(AIToolMessage*) override {
+        sEvents.push_back("reselect " + fName);
+        return 6;
+    }
 
 private:
-    ASErr Record(const char* what, ASErr result) {
-        sEvents.push_back(fName + " " + what);
-        return result;
-    }
     std::string fName;
 };
 
-class RegistriesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        sEvents.clear();
-        SPMessageData message = host.CommonMessage();
-        ASSERT_EQ(host.Send("SP Interface", "Startup", &message), 0);
-        plugin = HXW_CurrentPlugin();
-        ASSERT_NE(plugin, nullptr);
-    }
-    void TearDown() override {
-        if (HXW_CurrentPlugin()) host.Shutdown();
+class TestTimer : public HXW_AITimer {
+public:
+    explicit TestTimer(AITimerHandle handle) : fHandle(handle) {}
+    ~TestTimer() override { sEvents.push_back("delete timer"); }
+    AITimerHandle GetHandle() const override { return fHandle; }
+    ASErr Go(void*, const char* selector) override {
+        sEvents.push_back(std::string("timer ") + selector);
+        return 9;
     }
 
-    ASErr SendMenu(const char* selector, HXW_AIMenu* menu) {
-        AIMenuMessage message{host.CommonMessage(), menu->GetHandle()};
-        return host.Send("AI Menu", selector, &message);
-    }
-    ASErr SendTool(const char* selector, AIToolHandle tool) {
-        AIToolMessage message{};
-        message.d = host.CommonMessage();
-        message.tool = tool;
-        return host.Send("AI Tool", selector, &message);
-    }
-
-    InProcessHost host{OptionsFor(FYRNEL_TEST_HOST_VERSION)};
-    HXW_AIPlugin* plugin = nullptr;
+private:
+    AITimerHandle fHandle;
 };
 
-TEST_F(RegistriesTest, MenuResultReachesTheHostUnchanged) {
-    auto* menu = new TestMenu(plugin, "m", 0x1234);
-    plugin->AddMenu(menu);
-    EXPECT_EQ(SendMenu("AI Go", menu), 0x1234);
-    EXPECT_EQ(SendMenu("AI Update", menu), 0);
-    EXPECT_EQ(SendMenu("AI Something Else", menu), 0);
-    EXPECT_EQ(sEvents, (std::vector<std::string>{"attach m", "go m", "update m"}));
+class RegistriesTest : public WrapperHostTest {
+protected:
+    void SetUp() override {
+        WrapperHostTest::SetUp();
+        sEvents.clear();
+        Start();
+    }
+
+    ASErr Dispatch(const char* caller, const char* selector, void* message) {
+        return fPlugin->Dispatch(caller, selector, message);
+    }
+
+    AIMenuMessage MenuMessage(const HXW_AIMenu* menu) {
+        AIMenuMessage m{};
+        m.d = fHost->CommonMessage();
+        m.menuItem = HXW_GetHostHandle(menu);
+        return m;
+    }
+};
+
+TEST_F(RegistriesTest, MenuCommandResultGoesBackAndNoOtherRegistrySeesIt) {
+    auto* menu = new TestMenu(fPlugin.get(), "Add Marks...", 42);
+    fPlugin->AddMenu(menu);
+    auto* tool = new TestTool(fPlugin.get(), "Tool");
+    fPlugin->AddTool(tool);
+    AIMenuMessage m = MenuMessage(menu);
+    EXPECT_EQ(Dispatch(kCallerAIMenu, kSelectorAIGoMenuItem, &m), 42);
+    EXPECT_EQ(Dispatch(kCallerAIMenu, kSelectorAIUpdateMenuItem, &m), 0);
+    // A selector that is neither Go nor Update reaches nobody, in any registry.
+    EXPECT_EQ(Dispatch(kCallerAIMenu, "AI Something", &m), 0);
+    EXPECT_EQ(sEvents, (std::vector<std::string>{"go Add Marks...", "update Add Marks..."}));
 }
 
-TEST_F(RegistriesTest, MenuAddedTwiceIsAttachedTwiceButRegisteredOnce) {
-    auto* menu = new TestMenu(plugin, "m");
-    plugin->AddMenu(menu);
-    plugin->AddMenu(menu);
-    EXPECT_EQ(sEvents, (std::vector<std::string>{"attach m", "attach m"}));
-    EXPECT_EQ(plugin->MenuHandler()->Menus().size(), 1u);
-    EXPECT_EQ(plugin->RemoveMenu(menu), 0);
-    EXPECT_EQ(plugin->RemoveMenu(menu), kErrRemoveMenu);
+TEST_F(RegistriesTest, MenuItemKeyAndTitle) {
+    TestMenu slashed(fPlugin.get(), "a/b");
+    TestMenu separator(fPlugin.get(), "-Sep");
+    ASSERT_NE(slashed.GetHandle(), nullptr);
+    EXPECT_TRUE(LogHas("add-menu-item key=a-b group=Window Utilities title=a/b"));
+    EXPECT_TRUE(LogHas("add-menu-item key=-Sep group=Window Utilities title=-Sep"));
+}
+
+TEST_F(RegistriesTest, MenuAddedTwiceIsAttachedTwiceRegisteredOnce) {
+    auto* menu = new TestMenu(fPlugin.get(), "Once");
+    EXPECT_EQ(fPlugin->AddMenu(menu), 0);
+    EXPECT_EQ(fPlugin->AddMenu(menu), 0);
+    EXPECT_EQ(menu->attaches, 2);
+    AIMenuMessage m = MenuMessage(menu);
+    Dispatch(kCallerAIMenu, kSelectorAIGoMenuItem, &m);
+    EXPECT_EQ(sEvents, std::vector<std::string>{"go Once"});
+    // Deleted: gone from the registry, a second removal is refused.
     delete menu;
+    TestMenu other(fPlugin.get(), "Other");
+    EXPECT_EQ(fPlugin->MenuHandler()->Remove(&other), kErrRemoveMenu);
 }
 
-TEST_F(RegistriesTest, NotifierGetsItsMessageAndTheRegistryAnswersZero) {
-    auto* notifier = new TestNotifier(plugin, "n");
-    plugin->AddNotifier(notifier);
-    EXPECT_EQ(host.Notify("Test Notifier"), 0);
-    EXPECT_EQ(sEvents, std::vector<std::string>{"notify n"});
-    EXPECT_EQ(plugin->RemoveNotifier(notifier), 0);
-    EXPECT_EQ(plugin->RemoveNotifier(notifier), kErrRemoveNotifier);
-    delete notifier;
+TEST_F(RegistriesTest, RefusedRegistrationNeverMatches) {
+    fHost->MutableOptions().failedOperations.insert("AddMenuItem");
+    auto* refused = new TestMenu(fPlugin.get(), "Refused");
+    fPlugin->AddMenu(refused);
+    EXPECT_EQ(refused->GetHandle(), nullptr);
+    AIMenuMessage m{};
+    m.d = fHost->CommonMessage();
+    m.menuItem = nullptr;
+    EXPECT_EQ(Dispatch(kCallerAIMenu, kSelectorAIGoMenuItem, &m), 0);
+    EXPECT_TRUE(sEvents.empty());
 }
 
-TEST_F(RegistriesTest, ToolSelectorsReachTheirOperations) {
-    auto* tool = new TestTool(plugin, 1);
-    plugin->AddTool(tool);
-    const std::pair<const char*, ASErr> cases[] = {
-        {"AI Edit Options", 1}, {"AI Track Cursor", 2}, {"AI Mouse Down", 3}, {"AI Mouse Drag", 4},
-        {"AI Mouse Up", 5},     {"AI Select", 6},       {"AI Deselect", 7},   {"AI Reselect", 8},
-        {"AI Other", 0},
-    };
-    for (const auto& [selector, result] : cases) EXPECT_EQ(SendTool(selector, tool->GetHandle()), result) << selector;
-    EXPECT_EQ(SendTool("AI Mouse Down", FakeHandle<AIToolHandle>(99)), 0) << "no tool has that handle";
-    EXPECT_EQ(sEvents.size(), 8u);
-}
-
-TEST_F(RegistriesTest, ToolSlotsAreTenAndFreedSlotsAreReused) {
+TEST_F(RegistriesTest, ToolSlotsAndRouting) {
     std::vector<TestTool*> tools;
     for (int i = 0; i < 10; ++i) {
-        tools.push_back(new TestTool(plugin, i));
-        ASSERT_EQ(plugin->AddTool(tools.back()), 0);
+        tools.push_back(new TestTool(fPlugin.get(), ("T" + std::to_string(i)).c_str()));
+        ASSERT_EQ(fPlugin->AddTool(tools.back()), 0);
     }
-    TestTool* eleventh = new TestTool(plugin, 10);
-    EXPECT_EQ(plugin->AddTool(eleventh), kErrAddTool);
-    EXPECT_EQ(plugin->AddTool(tools[3]), 0) << "a registered tool is accepted again";
+    TestTool eleventh(fPlugin.get(), "T10");
+    EXPECT_EQ(fPlugin->AddTool(&eleventh), kErrAddTool);
+    EXPECT_NE(eleventh.GetHandle(), nullptr);  // still registered with the host
 
-    EXPECT_EQ(plugin->RemoveTool(tools[0]), 0);
-    EXPECT_EQ(plugin->RemoveTool(tools[0]), kErrRemoveTool);
-    EXPECT_EQ(plugin->ToolHandler()->Count(), 10);
-    EXPECT_EQ(plugin->AddTool(eleventh), 0);
-    EXPECT_EQ(plugin->ToolHandler()->Slot(0), eleventh);
-    EXPECT_EQ(plugin->ToolHandler()->Count(), 10);
-    delete tools[0];
+    delete tools[0];  // frees slot 0
+    EXPECT_EQ(fPlugin->ToolHandler()->Count(), 10);
+    EXPECT_EQ(fPlugin->RemoveTool(&eleventh), kErrRemoveTool);
+    auto* again = new TestTool(fPlugin.get(), "again");
+    EXPECT_EQ(fPlugin->AddTool(again), 0);
+    EXPECT_EQ(fPlugin->ToolHandler()->Slot(0), again);
+    EXPECT_EQ(fPlugin->ToolHandler()->Count(), 10);
+
+    AIToolMessage m{};
+    m.d = fHost->CommonMessage();
+    m.tool = HXW_GetHostHandle(tools[3]);
+    EXPECT_EQ(Dispatch(kCallerAITool, kSelectorAIToolMouseDown, &m), 5);
+    EXPECT_EQ(Dispatch(kCallerAITool, kSelectorAIReselectTool, &m), 6);
+    EXPECT_EQ(Dispatch(kCallerAITool, kSelectorAIToolMouseUp, &m), 0);
+    EXPECT_EQ(Dispatch(kCallerAITool, "AI Unknown", &m), 0);
+    sEvents.erase(sEvents.begin());  // the deletion of T0
+    EXPECT_EQ(sEvents, (std::vector<std::string>{"down T3", "reselect T3"}));
 }
 
-TEST_F(RegistriesTest, ShutdownDeletesMenusNotifiersAndToolsInOrder) {
-    plugin->AddMenu(new TestMenu(plugin, "first"));
-    plugin->AddMenu(new TestMenu(plugin, "second"));
-    for (int i = 0; i < 6; ++i) plugin->AddNotifier(new TestNotifier(plugin, "n" + std::to_string(i)));
-    plugin->AddTool(new TestTool(plugin, 0));
-    plugin->AddTool(new TestTool(plugin, 1));
+TEST_F(RegistriesTest, ToolIcons) {
+    struct Case {
+        bool variants;
+        int32_t id;
+        int32_t normal, dark, kind;
+    };
+    // Variants exist when the bundle's map lists id + 1000 and id + 2000 with readable files.
+    std::filesystem::create_directories(fFolder / "bundle.aip/Contents/Resources/txt");
+    std::filesystem::create_directories(fFolder / "bundle.aip/Contents/Resources/png");
+    {
+        std::ofstream map(fFolder / "bundle.aip/Contents/Resources/txt/IDToFile.txt");
+        map << "17201.png light.png\n18201.png dark.png\n";
+        std::ofstream(fFolder / "bundle.aip/Contents/Resources/png/light.png") << "x";
+        std::ofstream(fFolder / "bundle.aip/Contents/Resources/png/dark.png") << "x";
+    }
+    HXW_ResetImageMapForTesting();
+    for (const Case& c : {Case{true, 16201, 17201, 18201, 2}, Case{false, 16203, 16203, 16203, 2},
+                          Case{false, 24000, 24000, 24000, 1}}) {
+        AIAddToolData data;
+        data.title = ai::UnicodeString("Title");
+        const std::string name = "tool " + std::to_string(c.id);
+        HXW_AITool tool(fPlugin.get(), name.c_str(), "Tip", 1, c.id, &data);
+        EXPECT_EQ(data.normalIconResID, c.normal) << c.id;
+        EXPECT_EQ(data.darkIconResID, c.dark) << c.id;
+        EXPECT_EQ(data.iconType, c.kind) << c.id;
+        EXPECT_EQ(data.title.as_UTF8(), "Title");
+        EXPECT_EQ(data.tooltip.as_UTF8(), "Tip");
+        fPlugin->RemoveTool(&tool);
+    }
+    // Without tool data: no title, a group and toolset of its own.
+    TestTool plain(fPlugin.get(), "plain", 16205);
+    EXPECT_TRUE(LogHas("add-tool plain tooltip=Tip icons=16205,16205 kind=2 group=-2 toolset=-2 options=1"));
+    HXW_ResetImageMapForTesting();
+}
+
+TEST_F(RegistriesTest, NotifiersRoutedToFirstMatchAndAllDeletedAtShutdown) {
+    std::vector<TestNotifier*> notifiers;
+    for (int i = 0; i < 6; ++i) {
+        notifiers.push_back(new TestNotifier(fPlugin.get(), ("N" + std::to_string(i)).c_str()));
+        fPlugin->AddNotifier(notifiers.back());
+    }
+    AINotifierMessage m{};
+    m.d = fHost->CommonMessage();
+    m.notifier = HXW_GetHostHandle(notifiers[2]);
+    EXPECT_EQ(Dispatch(kCallerAINotify, kSelectorAINotify, &m), 0);  // Notify's 77 is not passed on
+    EXPECT_EQ(sEvents, std::vector<std::string>{"notify N2"});
+
+    auto* menu1 = new TestMenu(fPlugin.get(), "M1");
+    auto* menu2 = new TestMenu(fPlugin.get(), "M2");
+    fPlugin->AddMenu(menu1);
+    fPlugin->AddMenu(menu2);
+    fPlugin->AddTool(new TestTool(fPlugin.get(), "T"));
     sEvents.clear();
+    SPMessageData shutdown = fHost->CommonMessage();
+    fPlugin->Dispatch(kSPInterfaceCaller, kSPInterfaceShutdownSelector, &shutdown);
+    // Menus last to first, then the notifiers (each once), then the tools.
+    ASSERT_EQ(sEvents.size(), 9u);
+    EXPECT_EQ(sEvents[0], "delete M2");
+    EXPECT_EQ(sEvents[1], "delete M1");
+    std::vector<std::string> deletedNotifiers(sEvents.begin() + 2, sEvents.begin() + 8);
+    std::sort(deletedNotifiers.begin(), deletedNotifiers.end());
+    EXPECT_EQ(deletedNotifiers, (std::vector<std::string>{"delete N0", "delete N1", "delete N2", "delete N3",
+                                                          "delete N4", "delete N5"}));
+    EXPECT_EQ(sEvents[8], "delete T");
+}
 
-    SPMessageData message = host.CommonMessage();
-    ASSERT_EQ(host.Send("SP Interface", "Shutdown", &message), 0);
-    EXPECT_EQ(HXW_CurrentPlugin(), nullptr);
+TEST_F(RegistriesTest, TimersRoutedByHandle) {
+    AITimerHandle handle = nullptr;
+    ASSERT_EQ(sAITimer->AddTimer(fPlugin->GetPluginRef(), "tick", 10, &handle), 0);
+    auto* timer = new TestTimer(handle);
+    EXPECT_EQ(fPlugin->TimerHandler()->Add(timer), 0);
+    EXPECT_EQ(fPlugin->TimerHandler()->Add(new TestTimer(nullptr)), 0);  // never matches
+    AITimerMessage m{};
+    m.d = fHost->CommonMessage();
+    m.timer = handle;
+    EXPECT_EQ(Dispatch(kCallerAITimer, kSelectorAIGoTimer, &m), 0);  // the timer's result is not passed on
+    m.timer = nullptr;
+    Dispatch(kCallerAITimer, kSelectorAIGoTimer, &m);
+    EXPECT_EQ(sEvents, std::vector<std::string>{"timer AI Go"});
+}
 
-    std::vector<std::string> expected = {"delete menu second", "delete menu first"};
-    for (int i = 5; i >= 0; --i) expected.push_back("delete notifier n" + std::to_string(i));
-    expected.push_back("delete tool0");
-    expected.push_back("delete tool1");
-    EXPECT_EQ(sEvents, expected);
+TEST_F(RegistriesTest, MenuGroups) {
+    // A missing group: an item in "Tool Palettes" and the submenu hanging from it.
+    AIMenuItemHandle item = nullptr;
+    const char* name = nullptr;
+    EXPECT_EQ(HXW_AddMenuGroup(fPlugin->GetPluginRef(), "Morvane", nullptr, &item, 0x101, &name), 0);
+    EXPECT_NE(item, nullptr);
+    EXPECT_STREQ(name, "Morvane");
+    EXPECT_TRUE(LogHas("add-menu-item key=Morvane group=Tool Palettes title=Morvane options=1"));
+    EXPECT_TRUE(LogHas("add-menu-submenu Morvane near Tool Palettes options=1"));
+    // An existing group: nothing more, a null item.
+    fHost->Log().Clear();
+    EXPECT_EQ(HXW_AddMenuGroup(fPlugin->GetPluginRef(), "Morvane", nullptr, &item, 0, nullptr), 0);
+    EXPECT_EQ(item, nullptr);
+    EXPECT_FALSE(LogHas("add-menu"));
+    // Names are exact: blanks count.
+    EXPECT_TRUE(HXW_AIMenu::FindMenuGroup("Morvane"));
+    EXPECT_FALSE(HXW_AIMenu::FindMenuGroup("Morvane "));
+    EXPECT_FALSE(HXW_AIMenu::FindMenuGroup("Morvane  "));
+    // A failing host call ends the search with false.
+    fHost->MutableOptions().failedOperations.insert("GetNthMenuGroup");
+    EXPECT_FALSE(HXW_AIMenu::FindMenuGroup("Morvane"));
+}
+
+TEST_F(RegistriesTest, HelpMenu) {
+    EXPECT_EQ(fPlugin->AddHelpMenu("MorvaneHelpCustom"), 0);
+    EXPECT_TRUE(LogHas("add-menu-submenu Morvane   near Help Menu options=1"));
+    EXPECT_TRUE(LogHas("add-menu-group MorvaneHelpCustom near Morvane   options=1"));
+    EXPECT_TRUE(HXW_AIMenu::FindMenuGroup("MorvaneHelpCustom"));
 }
 
 }  // namespace

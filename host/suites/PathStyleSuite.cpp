@@ -1,0 +1,45 @@
+// AI Path Style Suite: fill and stroke of paths and compound paths, stored exactly as given.
+#include "AIPathStyle.h"
+#include "host/suites/DocumentSuites.h"
+#include "host/suites/SuiteHelpers.h"
+
+namespace dh {
+namespace {
+
+Art* Styled(AIArtHandle handle) {
+    Art* art = Live<Art>(handle);
+    return art && (art->type == kPathArt || art->type == kCompoundPathArt) ? art : nullptr;
+}
+
+// A custom colour in paint must be one of the document's.
+bool ValidColor(const AIColor& color) {
+    return color.kind != kCustomColor || Live<CustomColor>(color.c.color) != nullptr;
+}
+
+AIErr GetPathStyle(AIArtHandle handle, AIPathStyle* style, AIBoolean* hasAdvancedFill) {
+    Art* art = Styled(handle);
+    if (!art || !style) return kSPBadParameterError;
+    if (Failing("GetPathStyle")) return kAIInjectedFailureErr;
+    *style = art->style;
+    if (hasAdvancedFill) *hasAdvancedFill = false;
+    return kNoErr;
+}
+
+AIErr SetPathStyle(AIArtHandle handle, const AIPathStyle* style) {
+    Art* art = Styled(handle);
+    if (!art || !style) return kSPBadParameterError;
+    if (Failing("SetPathStyle")) return kAIInjectedFailureErr;
+    if (!ValidColor(style->fill.color) || !ValidColor(style->stroke.color)) return kSPBadParameterError;
+    if (style->stroke.dash.length < 0 || style->stroke.dash.length > kMaxDashComponents) return kSPBadParameterError;
+    art->style = *style;
+    ArtPropertiesChanged();
+    return kNoErr;
+}
+
+const AIPathStyleSuite kSuite = {GetPathStyle, SetPathStyle};
+
+}  // namespace
+
+const void* PathStyleSuite() { return &kSuite; }
+
+}  // namespace dh

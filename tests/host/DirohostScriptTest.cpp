@@ -1,0 +1,107 @@
+// dirohost end to end: a script against a document, its JSON and SVG, and failing lines.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DirohostScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fFolder = fs::temp_directory_path() / ("fyrnel-dirohost-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(FYRNEL_TEST_HOST_VERSION));
+        fs::remove_all(fFolder);
+        fs::create_directories(fFolder);
+    }
+    void TearDown() override { fs::remove_all(fFolder); }
+
+    // Runs the script; returns dirohost's exit status.
+    int Run(const std::string& script) {
+        std::ofstream(fFolder / "script.dhs") << script;
+        const std::string command = std::string(FYRNEL_DIROHOST) + " --plugin " FYRNEL_TEST_BUNDLE +
+                                    " --host-version " + std::to_string(FYRNEL_TEST_HOST_VERSION) + " --prefs " +
+                                    (fFolder / "prefs.json").string() + " --shared-data " + fFolder.string() +
+                                    " --script " + (fFolder / "script.dhs").string() + " > " +
+                                    (fFolder / "out.txt").string() + " 2> " + (fFolder / "err.txt").string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path fFolder;
+};
+
+TEST_F(DirohostScriptTest, ScriptBuildsSavesExportsAndReopens) {
+    const std::string f = fFolder.string();
+    ASSERT_EQ(Run("new 612 792\n"
+                  "spot \"Thru-cut\" rgb:ff0000\n"
+                  "layer \"Artwork\"\n"
+                  "paint rgb:3366cc none\n"
+                  "rect 100 700 300 500 \"Logo\"\n"
+                  "layer \"Thru-cut\"\n"
+                  "paint none spot:Thru-cut 0.25\n"
+                  "path 90 710 310 710 310 490 closed \"Outline\"\n"
+                  "select \"Outline\"\n"
+                  "notify \"AI Document Changed Notifier\"\n"
+                  "expect-layers \"Thru-cut\" \"Artwork\" \"Layer 1\"\n"
+                  "expect-art \"Outline\" \"Thru-cut\"\n"
+                  "save " + f + "/a.json\n"
+                  "export " + f + "/a.svg\n"
+                  "open " + f + "/a.json\n"
+                  "save " + f + "/b.json\n"),
+              0)
+        << Read(fFolder / "err.txt");
+    const std::string json = Read(fFolder / "a.json");
+    EXPECT_EQ(json, Read(fFolder / "b.json"));
+    // Layers from the top: the last made is on top, "Layer 1" of "new" at the bottom.
+    EXPECT_LT(json.find("\"title\": \"Thru-cut\""), json.find("\"title\": \"Artwork\""));
+    EXPECT_LT(json.find("\"title\": \"Artwork\""), json.find("\"title\": \"Layer 1\""));
+    const std::string svg = Read(fFolder / "a.svg");
+    EXPECT_NE(svg.find("<path id=\"Outline\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke=\"#ff0000\" stroke-width=\"0.25\""), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#3366cc\" stroke=\"none\""), std::string::npos);
+}
+
+TEST_F(DirohostScriptTest, FailingLinesAreReportedAndTheRunFails) {
+    EXPECT_EQ(Run("new 100 100\n"
+                  "frobnicate\n"
+                  "rect 1 2 3\n"
+                  "select \"nothing\"\n"
+                  "open /nonexistent/file.json\n"
+                  "menu \"No Such Item\"\n"
+                  "tool \"No Such Tool\" click 1 2\n"
+                  "rect 0 10 10 0 \"ok\"\n"
+                  "expect-layers \"Other\"\n"
+                  "expect-art \"ok\" \"Elsewhere\"\n"
+                  "save " + (fFolder / "c.json").string() + "\n"),
+              1);
+    const std::string err = Read(fFolder / "err.txt");
+    for (const char* expected : {":2: unknown command \"frobnicate\"", ":3: usage: rect", ":4: no art named",
+                                 ":5: cannot read", ":6: no menu item", ":7: no tool",
+                                 ":9: the layers are \"Layer 1\"", ":10: \"ok\" is on layer \"Layer 1\""}) {
+        EXPECT_NE(err.find(expected), std::string::npos) << expected << "\n" << err;
+    }
+    // The lines after the failures still ran.
+    EXPECT_NE(Read(fFolder / "c.json").find("\"name\": \"ok\""), std::string::npos);
+}
+
+TEST_F(DirohostScriptTest, SampleDocumentLoads) {
+    const std::string sample = std::string(FYRNEL_SOURCE_DIR) + "/host/samples/print-shop.json";
+    ASSERT_EQ(Run("open " + sample + "\nsave " + (fFolder / "s.json").string() + "\n"), 0) << Read(fFolder / "err.txt");
+    EXPECT_EQ(Read(fFolder / "s.json"), Read(sample));
+}
+
+}  // namespace

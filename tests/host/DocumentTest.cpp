@@ -1,0 +1,226 @@
+// The simulated document: its model, JSON save and load, SVG export.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/document/Document.h"
+#include "host/document/DocumentJson.h"
+#include "host/document/DocumentSvg.h"
+
+namespace {
+
+using namespace dh;
+
+AIPathSegment Corner(double x, double y) { return AIPathSegment{{x, y}, {x, y}, {x, y}, true}; }
+
+// A print shop's document: two layers, a spot colour, a swatch group, a group, a compound path, a
+// selection, a second artboard and an odd stroke width.
+std::unique_ptr<Document> Fixture() {
+    auto d = std::make_unique<Document>(612, 792);
+    AICustomColor red{};
+    red.kind = kCustomThreeColor;
+    red.c.rgb = {1, 0, 0};
+    red.flag = kCustomSpotColor;
+    CustomColor* cut = d->NewCustomColor(red, "Thru-cut");
+    AICustomColor blue{};
+    blue.kind = kCustomFourColor;
+    blue.c.f = {1, 0.5, 0, 0};
+    d->NewCustomColor(blue, "Process Blue \xC3\xA9");
+    SwatchGroup* group = d->NewSwatchGroup(-1);
+    group->name = "Cut Line Types";
+    AIColor spot{};
+    spot.kind = kCustomColor;
+    spot.c.color = reinterpret_cast<AICustomColorHandle>(cut);
+    spot.c.tint = 0;
+    d->NewSwatch(group, spot, 0)->name = "Thru-cut";
+
+    Layer* cutLayer = d->AppendLayer("Thru-cut");
+    cutLayer->editable = false;
+    Layer* art = d->AppendLayer("Artwork");
+    Art* outline = d->AppendArt(cutLayer->group.get(), kPathArt);
+    outline->name = "outline";
+    outline->segments = {Corner(90, 710), Corner(310, 710), Corner(310, 490), Corner(90, 490)};
+    outline->closed = true;
+    outline->style.strokePaint = true;
+    outline->style.stroke.color = spot;
+    outline->style.stroke.overprint = true;
+    outline->style.stroke.width = 1.0 / 3.0;
+    outline->style.stroke.dash.length = 2;
+    outline->style.stroke.dash.array[0] = 4;
+    outline->style.stroke.dash.array[1] = 2.5;
+    outline->style.stroke.join = 1;
+    outline->style.fill.color.kind = kNoneColor;
+    outline->attributes = kArtSelected;
+
+    Art* logo = d->AppendArt(art->group.get(), kGroupArt);
+    logo->name = "logo";
+    Art* square = d->AppendArt(logo, kPathArt);
+    square->segments = {Corner(100, 700), Corner(300, 700), Corner(300, 500), Corner(100, 500)};
+    square->closed = true;
+    square->style.fillPaint = true;
+    square->style.fill.color.kind = kFourColor;
+    square->style.fill.color.f = {0, 1, 1, 0};
+    square->style.stroke.color.kind = kNoneColor;
+    Art* ring = d->AppendArt(art->group.get(), kCompoundPathArt);
+    ring->style.fillPaint = true;
+    ring->style.evenodd = true;
+    ring->style.fill.color.kind = kGrayColor;
+    ring->style.fill.color.g.gray = 0.25;
+    ring->style.stroke.color.kind = kNoneColor;
+    Art* inner = d->AppendArt(ring, kPathArt);
+    inner->segments = {{{400, 400}, {380, 420}, {420, 380}, false}, Corner(450, 350)};
+    d->AppendArt(art->group.get(), kGroupArt);  // empty
+    d->Artboards().push_back(Artboard{"Second", {700, 792, 1312, 0}});
+    d->SetActiveArtboard(0);
+    d->SetPageOrigin({10, 20});
+    d->GetView().zoom = 2;
+    d->SetScale(4);
+    d->SetCurrentLayer(art);
+    return d;
+}
+
+TEST(DocumentJson, SaveLoadSaveGivesTheSameText) {
+    auto fixture = Fixture();
+    // Groups nested as deep as a document may go.
+    Art* parent = fixture->FindLayer("Artwork")->group.get();
+    for (int i = 0; i < 62; ++i) parent = fixture->AppendArt(parent, kGroupArt);
+    const std::string first = DocumentToJson(*fixture);
+    const auto loaded = DocumentFromJson(first);
+    EXPECT_EQ(DocumentToJson(*loaded), first);
+
+    // Values the line types depend on come back exactly.
+    const Art* outline = loaded->FindArtByName("outline");
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->style.stroke.width, 1.0 / 3.0);
+    EXPECT_TRUE(outline->style.stroke.overprint);
+    EXPECT_TRUE(outline->IsSelected());
+    ASSERT_EQ(outline->style.stroke.color.kind, kCustomColor);
+    const auto* custom = reinterpret_cast<const CustomColor*>(outline->style.stroke.color.c.color);
+    EXPECT_EQ(custom, loaded->FindCustomColor("Thru-cut"));
+    EXPECT_EQ(custom->definition.flag & kCustomSpotColor, kCustomSpotColor);
+    EXPECT_FALSE(loaded->FindLayer("Thru-cut")->editable);
+    EXPECT_EQ(loaded->CurrentLayer(), loaded->FindLayer("Artwork"));
+    EXPECT_EQ(loaded->SwatchGroups()[1]->name, "Cut Line Types");
+}
+
+TEST(DocumentJson, BrokenDocumentsAreRefusedClearly) {
+    const std::string good = DocumentToJson(*Fixture());
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    std::string deep = R"({"format": "dirohost-document", "version": 1, "page": {"width": 10, "height": 10,
+        "origin": [0, 0]}, "scale": 1, "rulerUnits": 0, "view": {"centre": [0, 0], "zoom": 1},
+        "artboards": [], "activeArtboard": 0, "customColors": [], "swatchGroups": [], "currentLayer": 0,
+        "layers": [{"title": "L", "art": [)";
+    for (int i = 0; i < 300; ++i) deep += R"({"kind": "group", "name": "", "children": [)";
+    for (int i = 0; i < 300; ++i) deep += "]}";
+    deep += "]}]}";
+    const Case cases[] = {
+        {"{", "not JSON"},
+        {replaced("dirohost-document", "other"), "not a dirohost document"},
+        {replaced("\"scale\": 4,", ""), "missing member \"scale\""},
+        {replaced("\"width\": 612", "\"width\": \"wide\""), "\"width\" is not a number"},
+        {replaced("\"width\": 612", "\"width\": -1"), "page size"},
+        {[&] {
+             // A colour naming a custom colour the document does not have.
+             std::string text = good;
+             const size_t at = text.find("\"Thru-cut\"", text.find("\"kind\": \"custom\""));
+             return text.replace(at, 10, "\"Nope\"");
+         }(),
+         "unknown custom colour \"Nope\""},
+        {replaced("\"Process Blue \xC3\xA9\"", "\"Thru-cut\""), "listed twice"},
+        {replaced("\"activeArtboard\": 0", "\"activeArtboard\": 5"), "active artboard"},
+        {replaced("[90, 710, 90, 710, 90, 710, true]", "[90, 710, true]"), "a segment needs"},
+        {replaced("\"kind\": \"group\"", "\"kind\": \"blob\""), "unknown art kind"},
+        {replaced("\"currentLayer\": 1", "\"currentLayer\": 9"), "current layer"},
+        {deep, "nested too deeply"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const Case& c : cases) {
+        try {
+            DocumentFromJson(c.text);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const DocumentFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(DocumentSvg, ShowsLayersAndPathsInTheirColours) {
+    auto d = Fixture();
+    d->FindLayer("Artwork")->visible = false;
+    const std::string svg = DocumentToSvg(*d);
+    // The spot colour's definition, red, strokes the outline; the CMYK fill is red too; gray 0.25.
+    EXPECT_NE(svg.find("<path id=\"outline\" d=\"M90,82 C90,82 310,82 310,82"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("fill=\"none\" stroke=\"#ff0000\" stroke-width=\"0.3333333333333333\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-dasharray=\"4,2.5\""), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#ff0000\" stroke=\"none\""), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#bfbfbf\" fill-rule=\"evenodd\""), std::string::npos);
+    // Bottom layer first; a hidden layer is not displayed.
+    EXPECT_LT(svg.find("id=\"Artwork\" class=\"layer\" display=\"none\""), svg.find("id=\"Thru-cut\" class=\"layer\""));
+    EXPECT_NE(svg.find("viewBox=\"0 0 612 792\""), std::string::npos);
+}
+
+TEST(DocumentModel, LayersInsertDuplicateAndDelete) {
+    Document d(100, 100);
+    Layer* a = d.AppendLayer("A");
+    Layer* b = d.AppendLayer("B");
+    Layer* top = d.InsertLayer(nullptr, kPlaceAboveAll);
+    Layer* below = d.InsertLayer(a, kPlaceBelow);
+    EXPECT_EQ(d.LayerIndex(top), 0);
+    EXPECT_EQ(d.LayerIndex(below), 2);
+    EXPECT_EQ(d.LayerIndex(b), 3);
+    EXPECT_NE(top->title, below->title);
+    EXPECT_EQ(d.FindLayer("a"), nullptr);  // titles are exact
+
+    Art* path = d.AppendArt(b->group.get(), kPathArt);
+    path->segments = {Corner(1, 2)};
+    Art* copy = d.DuplicateArt(b->group.get(), kPlaceAbove, a->group.get());
+    ASSERT_NE(copy, nullptr);
+    Layer* made = copy->layer;
+    EXPECT_EQ(d.LayerIndex(made), d.LayerIndex(a) - 1);
+    ASSERT_EQ(made->group->children.size(), 1u);
+    EXPECT_NE(made->group->children[0].get(), path);  // a copy with its own handle
+    EXPECT_TRUE(d.IsLive(made->group->children[0].get()));
+
+    EXPECT_FALSE(d.ReorderArt(b->group.get(), kPlaceInsideOnTop, path));  // not into itself
+    EXPECT_TRUE(d.ReorderArt(path, kPlaceInsideOnBottom, a->group.get()));
+    EXPECT_EQ(path->layer, a);
+    d.DeleteLayer(a);
+    EXPECT_FALSE(d.IsLive(path));
+}
+
+TEST(DocumentModel, BoundsHitTestAndColours) {
+    Document d(100, 100);
+    Layer* layer = d.AppendLayer("L");
+    Art* curve = d.AppendArt(layer->group.get(), kPathArt);
+    // A curve from (0,0) to (10,0) whose handles pull it up to y = 7.5 at its middle.
+    curve->segments = {{{0, 0}, {0, 0}, {0, 10}, true}, {{10, 0}, {10, 10}, {10, 0}, true}};
+    const AIRealRect r = Document::Bounds(*curve, nullptr, 0);
+    EXPECT_DOUBLE_EQ(r.top, 7.5);
+    EXPECT_DOUBLE_EQ(r.bottom, 0);
+    EXPECT_EQ(d.HitTest({10, 7.5}), curve);  // edges count
+    EXPECT_EQ(d.HitTest({10.01, 1}), nullptr);
+    layer->visible = false;
+    EXPECT_EQ(d.HitTest({5, 5}), nullptr);
+
+    AICustomColor def{};
+    CustomColor* c = d.NewCustomColor(def, "Spot");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(d.NewCustomColor(def, "Spot"), nullptr);  // names are unique
+    curve->style.stroke.color.kind = kCustomColor;
+    curve->style.stroke.color.c.color = reinterpret_cast<AICustomColorHandle>(c);
+    EXPECT_FALSE(d.DeleteCustomColor(c));  // still painted with
+    curve->style.stroke.color.kind = kNoneColor;
+    EXPECT_TRUE(d.DeleteCustomColor(c));
+    EXPECT_FALSE(d.IsLive(c));
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The simulated host's suites and message routing, driven by a small plug-in written here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "AIArt.h"
+#include "AIFilePath.h"
+#include "AILayer.h"
+#include "AIMenu.h"
+#include "AINotifier.h"
+#include "AIPath.h"
+#include "AIPathStyle.h"
+#include "AIPreference.h"
+#include "AITool.h"
+#include "AIUnicodeStringSuite.h"
+#include "SPBasic.h"
+#include "SPErrors.h"
+#include "host/Host.h"
+#include "host/HostActions.h"
+#include "host/Script.h"
+#include "host/document/Document.h"
+
+namespace {
+
+using namespace dh;
+
+template <class T>
+const T* Suite(const char* name, int32_t version) {
+    const void* suite = nullptr;
+    if (Host::Current()->AcquireSuite(name, version, &suite) != 0) return nullptr;
+    return static_cast<const T*>(suite);
+}
+
+// The plug-in under test: registers a menu item, a tool and two notifiers at start-up, makes art
+// when its menu item is chosen, and records what reaches it.
+struct FakePlugin {
+    std::vector<std::string> events;
+    ASErr goResult = 0;
+    AIMenuItemHandle menu = nullptr;
+    AIToolHandle tool = nullptr;
+} sFake;
+
+ASErr FakeMain(const char* caller, const char* selector, void* message) {
+    auto* common = static_cast<SPMessageData*>(message);
+    const std::string c = caller, s = selector;
+    if (c == kSPInterfaceCaller && s == kSPInterfaceStartupSelector) {
+        auto* notifiers = Suite<AINotifierSuite>("AI Notifier Suite", 1004);
+        AINotifierHandle n = nullptr;
+        notifiers->AddNotifier(common->self, "fake", "AI Document Changed Notifier", &n);
+        notifiers->AddNotifier(common->self, "fake", "AI Art Properties Changed Notifier", &n);
+        AIPlatformAddMenuItemDataUS item{"Window Utilities", ai::UnicodeString("Do It")};
+        Suite<AIMenuSuite>("AI Menu Suite", 1011)->AddMenuItem(common->self, "do-it", &item, 0, &sFake.menu);
+        AIAddToolData tool;
+        tool.title = ai::UnicodeString("Fake Tool");
+        Suite<AIToolSuite>("AI Tool Suite", 1019)->AddTool(common->self, "fake tool", &tool, 0, &sFake.tool);
+        return 0;
+    }
+    if (c == kCallerAIMenu && s == kSelectorAIGoMenuItem) {
+        sFake.events.push_back("go begin");
+        AIArtHandle art = nullptr;
+        const ASErr error = Suite<AIArtSuite>("AI Art Suite", 1021)->NewArt(kPathArt, kPlaceAboveAll, nullptr, &art);
+        sFake.events.push_back("go end " + std::to_string(error));
+        return sFake.goResult;
+    }
+    if (c == kCallerAINotify) {
+        sFake.events.push_back(std::string("notify ") + static_cast<AINotifierMessage*>(message)->type);
+        return 0;
+    }
+    if (c == kCallerAITool) {
+        const auto* m = static_cast<AIToolMessage*>(message);
+        std::ostringstream line;
+        line << s << " " << m->cursor.h << "," << m->cursor.v;
+        sFake.events.push_back(line.str());
+        return 0;
+    }
+    sFake.events.push_back(c + "/" + s);
+    return 0;
+}
+
+class HostSuitesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sFake = FakePlugin{};
+        fFolder = std::filesystem::temp_directory_path() / ("fyrnel-host-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(fFolder);
+        fOptions.prefsFile = (fFolder / "prefs.json").string();
+        fOptions.hostVersion = 26;
+    }
+    void TearDown() override {
+        fHost.reset();
+        std::filesystem::remove_all(fFolder);
+    }
+    void Start() {
+        fHost = std::make_unique<Host>(fOptions);
+        fHost->UseEntryPoint(FakeMain);
+        ASSERT_EQ(fHost->Startup(), 0);
+        auto d = std::make_unique<Document>(612, 792);
+        d->AppendLayer("Layer 1");
+        fHost->SetDocument(std::move(d));
+        fHost->FlushDeferred();
+        sFake.events.clear();
+    }
+
+    std::filesystem::path fFolder;
+    HostOptions fOptions;
+    std::unique_ptr<Host> fHost;
+};
+
+TEST_F(HostSuitesTest, NotificationsArriveAfterTheCallReturns) {
+    Start();
+    MenuItemRecord* item = fHost->UI().FindItemByText("Do It");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(ChooseMenuItem(*fHost, *item), 0);
+    EXPECT_EQ(sFake.events, (std::vector<std::string>{"AI Menu/AI Update", "go begin", "go end 0",
+                                                      "notify AI Art Properties Changed Notifier",
+                                                      "notify AI Document Changed Notifier"}));
+}
+
+TEST_F(HostSuitesTest, MenuErrorFailsTheScriptLine) {
+    Start();
+    sFake.goResult = kAIInjectedFailureErr;
+    std::istringstream script("new 100 100\n# comment\nmenu \"Do It\"\nmenu \"Nothing\"\nselect all\n");
+    std::ostringstream errors;
+    EXPECT_EQ(RunScriptReporting(*fHost, script, "s", errors), 2);
+    EXPECT_NE(errors.str().find("s:3: menu \"Do It\" returned error"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("s:4: no menu item \"Nothing\""), std::string::npos);
+
+    // A disabled item is not run.
+    fHost->SetDocument(nullptr);
+    Suite<AIMenuSuite>("AI Menu Suite", 1011)->UpdateMenuItemAutomatically(sFake.menu, 1, -1, 0, -1, 0, kIfOpenDocument, 0);
+    sFake.events.clear();
+    EXPECT_EQ(ChooseMenuItem(*fHost, *fHost->UI().FindItemByText("Do It")), kAIMenuDisabledErr);
+    EXPECT_TRUE(sFake.events.empty());
+}
+
+TEST_F(HostSuitesTest, ToolClick) {
+    Start();
+    std::istringstream script("tool \"Fake Tool\" click 12.5 40\n");
+    std::ostringstream errors;
+    EXPECT_EQ(RunScriptReporting(*fHost, script, "s", errors), 0) << errors.str();
+    EXPECT_EQ(sFake.events, (std::vector<std::string>{"AI Select 0,0", "AI Track Cursor 12.5,40",
+                                                      "AI Mouse Down 12.5,40", "AI Mouse Up 12.5,40"}));
+}
+
+TEST_F(HostSuitesTest, PreferencesAreTypedAndKept) {
+    Start();
+    auto* prefs = Suite<AIPreferenceSuite>("AI Preference Suite", 1007);
+    int32_t value = 17;
+    EXPECT_NE(prefs->GetIntegerPreference("Fyrnel", "Shape", &value), 0);
+    EXPECT_EQ(value, 17);  // untouched
+    EXPECT_EQ(prefs->PutIntegerPreference("Fyrnel", "Shape", 2), 0);
+    EXPECT_EQ(prefs->PutRealPreference("Fyrnel", "Size", 0.1), 0);
+    EXPECT_EQ(prefs->PutStringPreference("Fyrnel/Line Types", "Zünd", "a|b"), 0);
+    double real = 0;
+    EXPECT_NE(prefs->GetRealPreference("Fyrnel", "Shape", &real), 0);  // another type
+    EXPECT_EQ(real, 0);
+    fHost.reset();
+
+    Start();
+    prefs = Suite<AIPreferenceSuite>("AI Preference Suite", 1007);
+    EXPECT_EQ(prefs->GetIntegerPreference("Fyrnel", "Shape", &value), 0);
+    EXPECT_EQ(value, 2);
+    EXPECT_EQ(prefs->GetRealPreference("Fyrnel", "Size", &real), 0);
+    EXPECT_EQ(real, 0.1);
+    const char* text = nullptr;
+    EXPECT_EQ(prefs->GetStringPreference("Fyrnel/Line Types", "Zünd", &text), 0);
+    EXPECT_STREQ(text, "a|b");
+}
+
+TEST_F(HostSuitesTest, BrokenPreferencesFileIsKept) {
+    { std::ofstream(fOptions.prefsFile) << "{ broken"; }
+    Start();
+    auto* prefs = Suite<AIPreferenceSuite>("AI Preference Suite", 1007);
+    EXPECT_EQ(prefs->PutIntegerPreference("Fyrnel", "Shape", 2), 0);
+    std::ifstream in(fOptions.prefsFile);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "{ broken");
+}
+
+TEST_F(HostSuitesTest, LayersArtPathsAndStyles) {
+    Start();
+    auto* layers = Suite<AILayerSuite>("AI Layer Suite", 1013);
+    auto* art = Suite<AIArtSuite>("AI Art Suite", 1021);
+    auto* paths = Suite<AIPathSuite>("AI Path Suite", 1012);
+    auto* styles = Suite<AIPathStyleSuite>("AI Path Style Suite", 1014);
+
+    AILayerHandle layer = reinterpret_cast<AILayerHandle>(1);
+    EXPECT_EQ(layers->GetLayerByTitle(&layer, ai::UnicodeString("Regmark")), 0);
+    EXPECT_EQ(layer, nullptr);  // missing: null and no error
+
+    AILayerHandle regmark = nullptr;
+    ASSERT_EQ(layers->InsertLayer(nullptr, kPlaceAboveAll, &regmark), 0);
+    layers->SetLayerTitle(regmark, ai::UnicodeString("Regmark"));
+    AIArtHandle group = nullptr;
+    ASSERT_EQ(art->GetFirstArtOfLayer(regmark, &group), 0);
+    AIArtHandle path = nullptr;
+    ASSERT_EQ(art->NewArt(kPathArt, kPlaceInsideOnTop, group, &path), 0);
+    // Segments set past the end grow the path.
+    for (int16_t i = 0; i < 4; ++i) {
+        AIPathSegment s{{double(i), 1}, {double(i), 1}, {double(i), 1}, true};
+        EXPECT_EQ(paths->SetPathSegments(path, i, 1, &s), 0);
+    }
+    int16_t count = 0;
+    paths->GetPathSegmentCount(path, &count);
+    EXPECT_EQ(count, 4);
+
+    AIPathStyle style{};
+    style.strokePaint = true;
+    style.stroke.width = 1.0 / 3.0;
+    style.stroke.overprint = true;
+    style.stroke.miterLimit = 7.25;
+    style.stroke.dash.length = 1;
+    style.stroke.dash.array[0] = 0.1;
+    ASSERT_EQ(styles->SetPathStyle(path, &style), 0);
+    AIPathStyle back{};
+    ASSERT_EQ(styles->GetPathStyle(path, &back, nullptr), 0);
+    EXPECT_EQ(back.stroke.width, 1.0 / 3.0);
+    EXPECT_EQ(back.stroke.miterLimit, 7.25);
+    EXPECT_EQ(back.stroke.dash.array[0], 0.1);
+    EXPECT_TRUE(back.stroke.overprint);
+
+    // A locked layer takes no new art; a deleted layer's handles are refused.
+    layers->SetLayerEditable(regmark, false);
+    AIArtHandle refused = nullptr;
+    EXPECT_EQ(art->NewArt(kPathArt, kPlaceInsideOnTop, group, &refused), kAILockedErr);
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(layers->DeleteLayer(regmark), 0);
+    ai::UnicodeString title;
+    EXPECT_NE(layers->GetLayerTitle(regmark, &title), 0);
+    EXPECT_FALSE(art->ValidArt(path));
+}
+
+TEST_F(HostSuitesTest, Host24FilePathSuiteTakesNoFlags) {
+    fOptions.hostVersion = 24;
+    Start();
+    auto* paths = Suite<AIFilePathSuite1006>("AI File Path Suite", 1006);
+    ASSERT_NE(paths, nullptr);
+    ai::FilePath path;
+    EXPECT_EQ(paths->NewFilePath(ai::UnicodeString("/x/y"), &path), 0);
+    ai::UnicodeString full;
+    paths->GetFullPath(path, &full);
+    EXPECT_EQ(full.as_UTF8(), "/x/y");
+    // Host 24 also offers the newer document suite.
+    EXPECT_NE(Suite<void>("AI Document Suite", 1019), nullptr);
+}
+
+TEST_F(HostSuitesTest, UnicodeStringsCountCodePoints) {
+    Start();
+    auto* strings = Suite<AIUnicodeStringSuite>("AI Unicode String Suite", 1009);
+    ai::UnicodeString text;
+    ASSERT_EQ(strings->Initialize(&text, "Z\xC3\xBCnd \xE2\x82\xAC", kAIUTF8CharacterEncoding), 0);
+    size_t length = 0;
+    strings->Length(text, &length);
+    EXPECT_EQ(length, 6u);
+    char small[4];
+    size_t needed = 0;
+    EXPECT_NE(strings->GetAs(text, kAIUTF8CharacterEncoding, small, sizeof small, &needed), 0);
+    EXPECT_EQ(needed, 10u);
+    EXPECT_EQ(ai::UnicodeString(static_cast<const char*>(nullptr)).length(), 0u);
+}
+
+}  // namespace

@@ -412,7 +412,6 @@ TEST(QtEntries, NothingThrownByDialogCodeEscapesIntoQt) {
         if (item == ok) d.EndModal(1, false);
     };
     const int before = internal::EscapedErrorCount();
-    QTest::ignoreMessage(QtWarningMsg, "fyrnel dialog error in OnButtonClicked: Meta-call to dialog slot failed!");
     const ModalRun run = RunModal(dialog, [&](QDialog&) {
         QTest::mouseClick(boom, Qt::LeftButton);
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -435,7 +434,6 @@ TEST(TeardownHooks, CommitDialogsOfThisLayerOnly) {
     struct Throwing : TestDialog {
         void CommitItems() override { throw std::runtime_error("commit failed"); }
     } throwing;
-    QTest::ignoreMessage(QtWarningMsg, "fyrnel dialog error in CommitItems: commit failed");
     hooks.commitItems(&throwing);  // caught: the host's shut-down goes on
     hooks.increaseDialogCount();
     hooks.decreaseDialogCount();

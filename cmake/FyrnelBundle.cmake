@@ -29,7 +29,7 @@ foreach(V ${FYRNEL_HOST_VERSIONS})
     PREFIX "" OUTPUT_NAME "fyrnel" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY "${_bundle}/Contents/Linux"
     BUILD_RPATH "$ORIGIN/../Frameworks")
-  target_link_options(fyrnel_bundle_AI${V} PRIVATE -Wl,--no-undefined)
+  target_link_options(fyrnel_bundle_AI${V} PRIVATE ${FYRNEL_NO_UNDEFINED})
 
   # Shipped data: resources/ as it stands, copied on every build.
   add_custom_command(TARGET fyrnel_bundle_AI${V} POST_BUILD

@@ -19,7 +19,7 @@ if(_qtmanager_objects OR _qtmanager_versioned)
       OUTPUT_NAME TQADMQt5Manager_AI${V}
       LIBRARY_OUTPUT_DIRECTORY "${_frameworks}"
       LINK_DEPENDS "${CMAKE_SOURCE_DIR}/qtmanager/TQADMQt5Manager.map")
-    target_link_options(${t} PRIVATE -Wl,--no-undefined
+    target_link_options(${t} PRIVATE ${FYRNEL_NO_UNDEFINED}
       "-Wl,--version-script=${CMAKE_SOURCE_DIR}/qtmanager/TQADMQt5Manager.map")
     # Whoever links the library depends on it at load time, whether or not it calls it yet.
     target_link_options(${t} INTERFACE LINKER:--no-as-needed)

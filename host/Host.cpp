@@ -10,6 +10,7 @@
 #include "host/suites/DocumentSuites.h"
 #include "host/SuiteCatalogue.h"
 #include "host/suites/CoreSuites.h"
+#include "host/suites/DialogSuites.h"
 #include "host/suites/HostUISuites.h"
 #include "platform/KeyModifiers.h"
 
@@ -55,6 +56,8 @@ void Host::ProvideCoreSuites() {
     ProvideSuite("AI User Interface Theme Suite", UserInterfaceThemeSuite());
     ProvideSuite("AI Panel Suite", PanelSuite());
     ProvideSuite("SP Blocks Suite", BlocksSuite());
+    ProvideSuite("AI Context Suite", ContextSuite());
+    ProvideSuite("AI Modal Parent Suite", ModalParentSuite());
 }
 
 void Host::Load() {

@@ -10,6 +10,8 @@
 
 namespace dh {
 
+void AddDialogCommands(ScriptCommands& commands);
+
 ScriptCommands& ScriptCommands::Standard() {
     static ScriptCommands sCommands = [] {
         ScriptCommands commands;
@@ -43,6 +45,7 @@ ScriptCommands& ScriptCommands::Standard() {
                          for (const std::string& word : args) text += (text.empty() ? "" : " ") + word;
                          std::cout << text << std::endl;
                      });
+        AddDialogCommands(commands);
         AddDocumentCommands(commands);
         return commands;
     }();

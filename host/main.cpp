@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "host/DialogDriver.h"
 #include "host/Host.h"
 #include "host/Script.h"
 #include "platform/PreferredLanguages.h"
@@ -76,6 +77,10 @@ CommandLine Parse(int argc, char** argv) {
 
 }  // namespace
 
+namespace dh {
+std::vector<std::string> DialogProblems();
+}
+
 int main(int argc, char** argv) {
     CommandLine line;
     try {
@@ -86,6 +91,8 @@ int main(int argc, char** argv) {
     }
     try {
         dh::Host host(line.options);
+        // Modal dialogs are answered from the script, or cancelled by the watchdog.
+        dh::DialogDriver::Instance();
         host.Load();
         const ASErr startup = host.Startup();
         int status = 0;
@@ -101,6 +108,10 @@ int main(int argc, char** argv) {
             }
         }
         host.Shutdown();
+        for (const std::string& problem : dh::DialogProblems()) {
+            std::cerr << "dirohost: dialog: " << problem << "\n";
+            status = 1;
+        }
         for (const dh::HostAlert& alert : host.Alerts()) {
             std::cout << "dirohost: " << alert.kind << " alert: " << alert.text << "\n";
         }

@@ -3,8 +3,12 @@
 #include <string_view>
 
 #include "SPMessages.h"
+#include "dialogs/TQADM_AppContext.h"
+#include "dialogs/TQADM_TeardownHooks.h"
 #include "localisation/LocalizationClient.h"
+#include "qtmanager/QtManager.h"
 #include "wrapper/HXW_HostVersion.h"
+#include "wrapper/HXW_Suites.h"
 
 namespace {
 
@@ -49,6 +53,9 @@ CutPlugin::CutPlugin(SPMessageData* message) : HXW_AIPlugin(message) {
         SetStartupError(error);
         return;
     }
+    TQADMQtManager::QtManager::SetSPBasicSuite(sSPBasic);
+    qTQADM::SetPluginRef(GetPluginRef());
+    SetDialogTeardownHooks(qTQADM::DialogTeardownHooks());
     if (ASErr error = InitResourcesPath()) {
         SetStartupError(error);
         return;

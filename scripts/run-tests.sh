@@ -8,4 +8,6 @@ build=${1:-"$top/build"}
 shift || true
 "$top/scripts/build.sh" "$build" "$@"
 cd "$build"
+# Sanitizer builds: Qt's offscreen platform leaks what it allocates per application (not ours).
+export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600

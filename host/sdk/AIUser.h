@@ -21,4 +21,21 @@ struct AIUserSuite {
     // The host's colour picker at a position ((-1, -1): the host places it); true when the user
     // confirmed, with the chosen colour in *out.
     AIBoolean (*EditInColorPicker)(AIPoint position, const AIRGBColor& in, AIRGBColor* out);
+
+    // Number and text conversions. NumberToText writes the value with the given number of decimals
+    // into a UTF-8 buffer of size bytes (cut at size - 1 on a character boundary); flags 1 asks for
+    // the plain number form. TextToNumber reads text (UTF-8) under the parameter block; failed is
+    // set when it does not parse.
+    AIErr (*NumberToText)(int16_t precision, char* text, int32_t size, int32_t flags, double value);
+    AIErr (*TextToNumber)(const char* text, const struct AIUserNumberParameters* parameters, AIBoolean* failed,
+                          double* value);
+};
+
+// The parameter block of the AI User Suite's TextToNumber.
+struct AIUserNumberParameters {
+    int32_t units;
+    double minimum;
+    double maximum;
+    double reference;
+    int32_t flags;
 };

@@ -3,6 +3,7 @@
 #include "SPErrors.h"
 #include "host/Host.h"
 #include "host/suites/CoreSuites.h"
+#include "host/suites/DialogSuites.h"
 
 namespace dh {
 namespace {
@@ -50,7 +51,7 @@ AIBoolean EditInColorPicker(AIPoint position, const AIRGBColor& in, AIRGBColor* 
 }
 
 const AIUserSuite kSuite = {CreateCursorResourceMgr, SetCursor, DisposeCursorResourceMgr, ErrorAlert, WarningAlert,
-                           EditInColorPicker};
+                           EditInColorPicker, UserNumberToText, UserTextToNumber};
 
 }  // namespace
 

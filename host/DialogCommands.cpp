@@ -1,0 +1,43 @@
+// Script commands that answer the plug-in's modal dialogs.
+#include <string>
+
+#include "host/DialogDriver.h"
+#include "host/Host.h"
+#include "host/Script.h"
+
+namespace dh {
+
+void AddDialogCommands(ScriptCommands& commands) {
+    commands.Add("dialog-set", "dialog-set ITEM VALUE", 2, 2, [](Host& host, const std::vector<std::string>& args) {
+        DialogDriver::Instance().AddSetting({args[0], args[1]});
+        host.Log().Write("dialog-set " + args[0] + " " + args[1]);
+    });
+    commands.Add("dialog-press", "dialog-press ok|cancel|BUTTON", 1, 1,
+                 [](Host& host, const std::vector<std::string>& args) {
+                     DialogDriver::Instance().QueuePress(args[0]);
+                     host.Log().Write("dialog-press " + args[0]);
+                 });
+    commands.Add("dialog-watchdog", "dialog-watchdog MILLISECONDS", 1, 1,
+                 [](Host&, const std::vector<std::string>& args) {
+                     int ms = 0;
+                     try {
+                         size_t used = 0;
+                         ms = std::stoi(args[0], &used);
+                         if (used != args[0].size()) throw ScriptError("");
+                     } catch (const std::exception&) {
+                         throw ScriptError("dialog-watchdog: not a whole number: " + args[0]);
+                     }
+                     if (ms < 0) throw ScriptError("dialog-watchdog: must not be negative: " + args[0]);
+                     DialogDriver::Instance().SetWatchdog(ms);
+                 });
+}
+
+// Failures of the dialog answers and answers no dialog took, one line each.
+std::vector<std::string> DialogProblems() {
+    std::vector<std::string> problems = DialogDriver::Instance().Failures();
+    const size_t unused = DialogDriver::Instance().QueuedAnswers();
+    if (unused > 0) problems.push_back(std::to_string(unused) + " dialog answer(s) were not used: no dialog opened");
+    return problems;
+}
+
+}  // namespace dh

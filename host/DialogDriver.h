@@ -1,0 +1,61 @@
+// Answers the plug-in's modal dialogs while they run: sets items by their label or position and
+// presses a button, the way a user would. A dialog that stays open with no answer for the watchdog
+// time is cancelled and reported, so that no run can hang.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+namespace dh {
+
+struct DialogSetting {
+    std::string item;   // the text of a label next to the item, the item's own text, or #N / #name
+    std::string value;  // text, number, "on"/"off" for radio buttons and check boxes, a row's text for lists
+};
+
+struct DialogAnswer {
+    std::vector<DialogSetting> settings;
+    std::string press = "ok";  // "ok", "cancel" (Esc) or the text of a button
+};
+
+class DialogDriver {
+public:
+    static DialogDriver& Instance();
+
+    // The answer for the next modal dialog that opens; answers are used in the order given.
+    void Queue(DialogAnswer answer);
+    // Adds a setting to the answer being put together (the next press queues it).
+    void AddSetting(DialogSetting setting) { fPending.settings.push_back(std::move(setting)); }
+    void QueuePress(const std::string& press);
+    void SetWatchdog(int milliseconds) { fWatchdogMs = milliseconds; }
+    int Watchdog() const { return fWatchdogMs; }
+    // Forgets queued answers and failures.
+    void Reset();
+
+    size_t QueuedAnswers() const { return fAnswers.size(); }
+    int AnsweredDialogs() const { return fAnswered; }
+    // What went wrong: items not found, dialogs cancelled by the watchdog.
+    const std::vector<std::string>& Failures() const { return fFailures; }
+
+    // Applies an answer to a dialog now; false (with a failure recorded) when an item is missing.
+    bool Apply(QDialog* dialog, const DialogAnswer& answer);
+    // Called by the polling timer.
+    void Poll();
+
+private:
+    DialogDriver();
+    static void StartPolling();
+
+    std::vector<DialogAnswer> fAnswers;
+    DialogAnswer fPending;
+    std::vector<std::string> fFailures;
+    int fAnswered = 0;
+    int fWatchdogMs = 5000;
+    QWidget* fSeen = nullptr;
+    long long fSeenSince = 0;
+};
+
+}  // namespace dh

@@ -1,0 +1,38 @@
+// Where register marks go: four corner marks and an orientation mark around the artwork, or marks
+// spread over free space close to the artwork, found by hit-testing the document on a staggered
+// grid. Coordinates are artwork coordinates with y growing upward.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "AITypes.h"
+#include "regmarks/RegmarkStyle.h"
+
+// Mark centres in the order they are drawn.
+typedef std::vector<AIRealPoint> RegmarkPositions;
+// One bit vector per grid column; true where something is drawn at that grid point.
+typedef std::vector<std::vector<bool>> RegmarkOccupancyGrid;
+
+// Delete the "Regmark" layer, then draw a mark at each corner of the artwork (and the orientation
+// mark) that fits the active artboard. Corner marks that do not fit are added to notPlaced.
+ASErr PlaceCornerRegmarks(const RegmarkStyle& style, int32_t* notPlaced);
+// Delete the "Regmark" layer, then draw marks spread around the artwork; count sets how finely
+// the area is divided ("Few" 2 to "Many").
+ASErr PlaceAutoRegmarks(const RegmarkStyle& style, int64_t count);
+
+ASErr GetActiveArtboardRect(AIRealRect* rect);
+
+ASErr ComputeCornerRegmarkPositions(RegmarkPositions& positions, int32_t* notPlaced, double e);
+ASErr ComputeAutoRegmarkPositions(int64_t n, RegmarkPositions& positions, double e);
+
+// True when grid point (i, j) is free, its six nearest neighbours are free and at least two of the
+// twelve points around them are occupied. Needs 2 <= i <= cols - 2 and 2 <= j <= rows - 2 (rows - 3
+// for odd i).
+bool CountOccupiedNeighbours(const RegmarkOccupancyGrid& grid, int32_t i, int32_t j);
+
+// Thins the candidates to at most one per cell of an n-wide division of the grid rectangle, the one
+// nearest the cell's edge-to-edge ideal point, then drops those closer than the spacing
+// max(144 / u, 4e) (|dx| + |dy|) to one kept before them.
+void PickAutoRegmarkPositions(const AIRealRect& grid, int64_t n, RegmarkPositions& positions, double e);
+void PickAutoRegmarkPositions(const AIRealRect& grid, int64_t n, RegmarkPositions& positions, double e, double u);

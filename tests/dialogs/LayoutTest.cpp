@@ -1,6 +1,5 @@
 // Layout metrics, alignment, placement by type codes, edge access, containers, sliders and item
 // texts.
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -347,10 +346,8 @@ TEST(ItemFailures, ProgrammingErrorsThrowTheirMessages) {
     };
     EXPECT_EQ(message([&] { custom->SetTextInt("x"); }), "Call to SetTextInt() failed!");
     EXPECT_EQ(message([&] { slider->SetTextInt("x"); }), "Call to SetTextInt() failed!");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QObject::connect: No such slot.*"));
     EXPECT_EQ(message([&] { button->ConnectToDialog("2clicked()", "1OnNoSuchSlot()", false); }),
               "Connection to dialog slot failed!");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QMetaObject::invokeMethod: No such method.*"));
     EXPECT_EQ(message([&] { button->InvokeDialogSlot("OnNoSuchSlot"); }), "Meta-call to dialog slot failed!");
     EXPECT_EQ(dialog.GetCurrentItem(), nullptr);
 }

@@ -20,6 +20,8 @@
 #include "qtmanager/QtManager.h"
 #include "qtmanager/TQADMShared.h"
 #include "tests/dialogs/DialogTestFixture.h"
+#include "wrapper/HXW_AIPlugin.h"
+#include "wrapper/PluginMain.h"
 
 namespace dialogtest {
 namespace {
@@ -412,7 +414,6 @@ TEST(QtEntries, NothingThrownByDialogCodeEscapesIntoQt) {
         if (item == ok) d.EndModal(1, false);
     };
     const int before = internal::EscapedErrorCount();
-    QTest::ignoreMessage(QtWarningMsg, "fyrnel dialog error in OnButtonClicked: Meta-call to dialog slot failed!");
     const ModalRun run = RunModal(dialog, [&](QDialog&) {
         QTest::mouseClick(boom, Qt::LeftButton);
         QTest::mouseClick(ok, Qt::LeftButton);
@@ -435,10 +436,20 @@ TEST(TeardownHooks, CommitDialogsOfThisLayerOnly) {
     struct Throwing : TestDialog {
         void CommitItems() override { throw std::runtime_error("commit failed"); }
     } throwing;
-    QTest::ignoreMessage(QtWarningMsg, "fyrnel dialog error in CommitItems: commit failed");
     hooks.commitItems(&throwing);  // caught: the host's shut-down goes on
     hooks.increaseDialogCount();
     hooks.decreaseDialogCount();
+    EXPECT_NE(qApp, nullptr);
+}
+
+// The plug-in object installs the dialog layer's hooks: its listed dialogs commit when the host saves
+// user data (hosts 25 and 26); at shut-down they are deleted with the Qt application held.
+TEST(TeardownHooks, ThePluginCommitsItsListedDialogs) {
+    auto* dialog = new TestDialog;
+    ASSERT_NE(HXW_CurrentPlugin(), nullptr);
+    HXW_CurrentPlugin()->AddDialog(dialog);
+    TheHost().Notify("AI Save User Data Notifier");
+    EXPECT_EQ(dialog->commitCalls, kVersion >= 25 ? 1 : 0);
     EXPECT_NE(qApp, nullptr);
 }
 

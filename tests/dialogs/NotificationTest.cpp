@@ -14,6 +14,7 @@
 #include "dialogs/TQADM_Radio.h"
 #include "dialogs/TQADM_Slider.h"
 #include "dialogs/TQADM_TextEdit.h"
+#include "qtmanager/TQADMShared.h"
 #include "tests/dialogs/DialogTestFixture.h"
 
 namespace dialogtest {
@@ -119,6 +120,17 @@ std::vector<SignalCase> Cases() {
              QTest::mouseRelease(widget(i), Qt::LeftButton, Qt::NoModifier, QPoint(-1, 5));
          },
          {}, false},
+        {"PictureLabelReleaseOnTheRightEdge",
+         [](TestDialog& d) -> TQADM_Item* {
+             auto* p = new TQADM_PictureLabel(&d, 0);
+             p->SetSize(20, 20);
+             return p;
+         },
+         [widget](TQADM_Item* i) {
+             QTest::mousePress(widget(i), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+             QTest::mouseRelease(widget(i), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+         },
+         {2}, true},
         {"EditTyping", edit,
          [widget](TQADM_Item* i) {
              widget(i)->setFocus();
@@ -206,6 +218,37 @@ TEST_P(SignalToNotification, GivesTheRightCodeOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SignalToNotification, ::testing::ValuesIn(Cases()), testsupport::ParamName());
+
+// Controls on a host panel take no keyboard focus, use the small font, and an edit gives up the
+// focus on Return; in a modal dialog the edit keeps it.
+TEST(Controls, OnAHostPanelAndInAModalDialog) {
+    for (bool panel : {false, true}) {
+        SCOPED_TRACE(panel ? "panel" : "modal");
+        TestDialog dialog;
+        if (panel) dialog.setProperty(TQADMQtManager::kPropOnNonModalDialog, true);
+        auto* button = new TQADM_TextPushButton(&dialog, "Press");
+        auto* radio = new TQADM_Radio(&dialog, "Choice");
+        auto* slider = new TQADM_Slider(&dialog, false, 0, 10, 1);
+        auto* edit = new TQADM_TextEdit(&dialog, "text", false, false);
+        auto* readOnly = new TQADM_TextEdit(&dialog, "fixed", false, true);
+        edit->Move(0, 40);
+        EXPECT_EQ(button->focusPolicy() == Qt::NoFocus, panel);
+        EXPECT_EQ(radio->focusPolicy() == Qt::NoFocus, panel);
+        EXPECT_EQ(slider->focusPolicy() == Qt::NoFocus, panel);
+        EXPECT_EQ(button->font().pixelSize(), panel ? 10 : 12);
+        EXPECT_EQ(readOnly->GetTypeCode(), kTypeReadOnlyTextEdit);
+        EXPECT_EQ(readOnly->focusPolicy(), Qt::ClickFocus);
+        EXPECT_EQ(edit->GetTypeCode(), kTypeTextEdit);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        edit->setFocus();
+        Settle();
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(edit->hasFocus(), !panel);
+    }
+}
 
 }  // namespace
 }  // namespace dialogtest

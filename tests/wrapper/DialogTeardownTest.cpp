@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "qtmanager/QtManager.h"
 #include "tests/support/InProcessHost.h"
 #include "wrapper/HXW_AIPlugin.h"
 
@@ -31,9 +32,6 @@ const HXW_DialogTeardownHooks kHooks = {
     [] { sEvents.push_back("decrease"); },
 };
 
-int sArgc = 1;
-char sArg0[] = "test";
-char* sArgv[] = {sArg0, nullptr};
 
 struct TeardownCase {
     const char* name;
@@ -62,11 +60,13 @@ std::vector<TeardownCase> Cases() {
 class DialogTeardownTest : public ::testing::TestWithParam<TeardownCase> {};
 
 TEST_P(DialogTeardownTest, FollowsTheHostVersion) {
-    QApplication app(sArgc, sArgv);
     dh::HostOptions options = OptionsFor(kVersion);
     options.skipDialogCommitAtShutdown = GetParam().skipCommit;
     InProcessHost host(options);
     ASSERT_EQ(host.Startup(), 0);
+    // The Qt application of the Qt manager library, which the plug-in has been given the host to.
+    TQADMQtManager::QtManager::IncreaseDialogCount();
+    ASSERT_NE(qApp, nullptr);
     HXW_AIPlugin* plugin = HXW_CurrentPlugin();
     plugin->SetDialogTeardownHooks(kHooks);
     if (GetParam().withDialog) {
@@ -83,6 +83,7 @@ TEST_P(DialogTeardownTest, FollowsTheHostVersion) {
 
     SPMessageData message = host.CommonMessage();
     EXPECT_EQ(host.Send("SP Interface", "Shutdown", &message), 0);
+    TQADMQtManager::QtManager::DecreaseDialogCount();
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, DialogTeardownTest, ::testing::ValuesIn(Cases()), testsupport::ParamName());

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/TQADM_QtEntry.h"
 #include "qtmanager/QtManager.h"
 
 namespace qTQADM {
@@ -138,16 +139,22 @@ void TQADM_NumericEdit::SetEditText(const QString& t, bool reactNow) {
 }
 
 void TQADM_NumericEdit::ParseAndNotify(bool forceFullParse) {
-    if (forceFullParse || !fImmediate) {
-        fController.Parse();
-    } else {
-        fController.ParseImmediate();
-    }
-    InvokeDialogSlot("OnNumericTextEditChanged");
+    internal::GuardQtEntry("NumericEdit", [&] {
+        if (forceFullParse || !fImmediate) {
+            fController.Parse();
+        } else {
+            fController.ParseImmediate();
+        }
+        InvokeDialogSlot("OnNumericTextEditChanged");
+    });
 }
 
 void TQADM_NumericEdit::stepBy(int steps) {
     if (steps == 0) return;
+    internal::GuardQtEntry("NumericEditStep", [&] { Step(steps); });
+}
+
+void TQADM_NumericEdit::Step(int steps) {
     fController.ParseImmediate();
     const double old = fController.GetValue().ToPoints();
     SetModified(true);
@@ -230,6 +237,14 @@ void TQADM_NumericEdit::focusOutEvent(QFocusEvent* e) {
 void TQADM_NumericEdit::keyPressEvent(QKeyEvent* e) {
     if (isReadOnly()) return;
     const int key = e->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        // One step per key; the Command and Shift keys scale it in stepBy alone (the style's own
+        // step modifier would multiply it again).
+        const int steps = key == Qt::Key_Up ? 1 : -1;
+        if (stepEnabled() & (steps > 0 ? StepUpEnabled : StepDownEnabled)) stepBy(steps);
+        e->accept();
+        return;
+    }
     const bool nonModal = TQADMQtManager::QtManager::IsOnNonModalDialog(this);
     if (!(key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Escape && nonModal))) {
         QAbstractSpinBox::keyPressEvent(e);
@@ -244,8 +259,10 @@ void TQADM_NumericEdit::keyPressEvent(QKeyEvent* e) {
         clearFocus();
     }
     SetModified(modified);
-    fController.Parse();
-    InvokeDialogSlot("OnNumericTextEditChanged");
+    internal::GuardQtEntry("NumericEditReturn", [&] {
+        fController.Parse();
+        InvokeDialogSlot("OnNumericTextEditChanged");
+    });
     if (!nonModal) {
         const double tolerance = 0.5 * std::pow(0.1, EffectivePrecision());
         if (typed.units != kADMParseFailed && std::fabs(typed.value - fController.GetValue().value) < tolerance) {

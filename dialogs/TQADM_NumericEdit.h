@@ -61,6 +61,7 @@ protected:
 
 private:
     int EffectivePrecision() const { return fController.GetPrecision(); }
+    void Step(int steps);
 
     ADMUnits fUnits = kADMNoUnits;
     bool fAllowEmpty = false;

@@ -300,14 +300,18 @@ TEST_F(NumericEditTest, ArrowsStepByTheIncrementScaledByTheModifiers) {
     sTestModifiers = Qt::ShiftModifier;
     edit->stepBy(1);
     EXPECT_DOUBLE_EQ(edit->GetValue(kADMPointUnits), 10);
+    sTestModifiers = Qt::ControlModifier;
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ControlModifier);
+    QApplication::sendEvent(edit, &up);  // one half step, not the style's ten
+    EXPECT_DOUBLE_EQ(edit->GetValue(kADMPointUnits), 10.5);
     sTestModifiers = Qt::NoModifier;
     edit->SetValue(kADMPointUnits, 999.5);
     edit->stepBy(1);
     EXPECT_DOUBLE_EQ(edit->GetValue(kADMPointUnits), 1000);  // clamped to the maximum
     EXPECT_EQ(edit->text(), "1000 pt");
-    EXPECT_EQ(fDialog.notified.size(), 5u);  // every step that changed the value
+    EXPECT_EQ(fDialog.notified.size(), 6u);  // every step that changed the value
     edit->stepBy(1);
-    EXPECT_EQ(fDialog.notified.size(), 5u);
+    EXPECT_EQ(fDialog.notified.size(), 6u);
 }
 
 TEST_F(NumericEditTest, EditingFinishedParsesRewritesAndNotifiesOnce) {

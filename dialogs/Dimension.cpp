@@ -95,6 +95,8 @@ QString FormatNumber(int p, double v) {
 }
 
 QString TrimNumber(const QString& text) {
+    // A negative number that shows as zero is zero ("-0" and "-0.000" alike).
+    if (text == QLatin1String("-0")) return QStringLiteral("0");
     if (!text.contains(QLatin1Char('.'))) return text;
     QString s = text;
     while (s.size() > 1 && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) {
@@ -106,13 +108,38 @@ QString TrimNumber(const QString& text) {
     return s;
 }
 
+namespace {
+
+// Picas and points ("3p6"). The points are rounded to the precision before they are written, and a
+// rounding that reaches 12 points carries into the picas (3.99999 pc is 4p0); a negative value keeps
+// its sign even when it is less than one pica (-0.5 pc is -0p6).
+QString FormatPicas(double value, int precision) {
+    if (!std::isfinite(value)) value = 0;
+    if (precision < 0) precision = 0;
+    if (precision > 15) precision = 15;
+    const bool negative = value < 0;
+    double picas = 0;
+    double points = std::modf(std::fabs(value), &picas) * 12;
+    const double scale = std::pow(10.0, precision);
+    const double scaled = points * scale + 0.5000001192092896;
+    const double rounded = scaled < 9.2e18 ? static_cast<double>(static_cast<int64_t>(scaled)) / scale : points;
+    if (rounded >= 12) {
+        picas += 1;
+        points = 0;
+    } else {
+        points = rounded;
+    }
+    if (points < std::pow(10.0, -precision - 1)) points = 0;
+    const bool shownNegative = negative && (picas > 0 || points > 0);
+    const QString text = FormatNumber(0, picas) + QLatin1Char('p') + TrimNumber(FormatNumber(precision, points));
+    return shownNegative ? QLatin1Char('-') + text : text;
+}
+
+}  // namespace
+
 QString FormatDimension(const Dimension& d, int precision) {
     if (precision == -1) precision = AutomaticPrecision(d.units);
-    if (d.units == kADMPicaUnits) {
-        double integral = 0;
-        const double fraction = std::modf(d.value, &integral);
-        return FormatNumber(0, integral) + QLatin1Char('p') + TrimNumber(FormatNumber(precision, std::fabs(fraction) * 12));
-    }
+    if (d.units == kADMPicaUnits) return FormatPicas(d.value, precision);
     bool blank = false;
     const QString suffix = GetUnitSuffix(d.units, &blank);
     QString text = TrimNumber(FormatNumber(precision, d.value));
@@ -120,10 +147,28 @@ QString FormatDimension(const Dimension& d, int precision) {
     return text + suffix;
 }
 
+namespace {
+
+// Text that is only a number, with no unit of its own.
+bool IsBareNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    for (const QChar c : t) {
+        if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+'))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Dimension ParseDimension(const QString& text, ADMUnits units, double reference) {
     int32_t hostUnits = units;
     double divisor = 1.0;
+    QString hostText = text;
     if (HXW_HostVersion() == 24) {
+        // Host 24 has no feet, metres or yards: the field asks in inches or centimetres and divides.
+        // A bare number is the field's own unit, so it goes with the field's suffix, and the
+        // reference goes in the units the host is asked in.
         if (units == kADMFeetUnits || units == kADMFeetUnits2) {
             hostUnits = kADMInchUnits;
             divisor = 12.0;
@@ -133,6 +178,10 @@ Dimension ParseDimension(const QString& text, ADMUnits units, double reference) 
         } else if (units == kADMYardUnits) {
             hostUnits = kADMInchUnits;
             divisor = 36.0;
+        }
+        if (divisor != 1.0) {
+            reference *= divisor;
+            if (IsBareNumber(text)) hostText = text.trimmed() + QLatin1Char(' ') + GetUnitSuffix(units, nullptr);
         }
     } else if (units == kADMFeetUnits || units == kADMFeetUnits2) {
         hostUnits = 12;
@@ -145,8 +194,9 @@ Dimension ParseDimension(const QString& text, ADMUnits units, double reference) 
     if (!sAIUser || !sAIUser->TextToNumber) return {0, kADMParseFailed};
     AIBoolean failed = false;
     double value = 0;
-    const QByteArray utf8 = text.toUtf8();
-    if (sAIUser->TextToNumber(utf8.constData(), &parameters, &failed, &value) != 0 || failed) {
+    const QByteArray utf8 = hostText.toUtf8();
+    if (sAIUser->TextToNumber(utf8.constData(), &parameters, &failed, &value) != 0 || failed ||
+        !std::isfinite(value)) {
         return {0, kADMParseFailed};
     }
     return {value / divisor, units};

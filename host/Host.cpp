@@ -12,6 +12,7 @@
 #include "host/suites/CoreSuites.h"
 #include "host/suites/DialogSuites.h"
 #include "host/suites/HostUISuites.h"
+#include "host/suites/Panels.h"
 #include "platform/KeyModifiers.h"
 
 namespace dh {
@@ -55,6 +56,7 @@ void Host::ProvideCoreSuites() {
     ProvideSuite(kSPBasicSuite, &fBasic);
     ProvideSuite("AI User Interface Theme Suite", UserInterfaceThemeSuite());
     ProvideSuite("AI Panel Suite", PanelSuite());
+    ProvideSuite("AI Panel Flyout Menu Suite", PanelFlyoutMenuSuite());
     ProvideSuite("SP Blocks Suite", BlocksSuite());
     ProvideSuite("AI Context Suite", ContextSuite());
     ProvideSuite("AI Modal Parent Suite", ModalParentSuite());

@@ -21,6 +21,7 @@ struct HostOptions {
     bool skipDialogCommitAtShutdown = false;  // the runtime suite's answer on host 25
     bool refuseInteraction = false;   // the user-interaction suite answers that no interaction is allowed
     double uiBrightness = 1.0;                // the panels' brightness: 0 darkest, 1 lightest
+    double uiScaleFactor = 1.0;               // the user interface's scale factor (AI User Suite)
 };
 
 }  // namespace dh

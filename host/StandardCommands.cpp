@@ -11,6 +11,7 @@
 namespace dh {
 
 void AddDialogCommands(ScriptCommands& commands);
+void AddPanelCommands(ScriptCommands& commands);
 
 ScriptCommands& ScriptCommands::Standard() {
     static ScriptCommands sCommands = [] {
@@ -46,6 +47,7 @@ ScriptCommands& ScriptCommands::Standard() {
                          std::cout << text << std::endl;
                      });
         AddDialogCommands(commands);
+        AddPanelCommands(commands);
         AddDocumentCommands(commands);
         return commands;
     }();

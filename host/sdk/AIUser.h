@@ -29,6 +29,9 @@ struct AIUserSuite {
     AIErr (*NumberToText)(int16_t precision, char* text, int32_t size, int32_t flags, double value);
     AIErr (*TextToNumber)(const char* text, const struct AIUserNumberParameters* parameters, AIBoolean* failed,
                           double* value);
+
+    // The scale factor of the host's user interface (1 at 100 %).
+    AIErr (*GetUIScaleFactor)(double* factor);
 };
 
 // The parameter block of the AI User Suite's TextToNumber.

@@ -1,6 +1,6 @@
 // The AI User Suite's number conversions: numbers written with a '.' decimal point, and text read
-// as a number with an optional unit suffix (which the host's ruler units would convert; the
-// simulated host accepts the suffix of the asked units only, or none).
+// as a number with an optional unit (converted into the asked units) or as picas and points, by
+// the rules of the host's version (see NumberText.h).
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -10,7 +10,9 @@
 #include <string>
 
 #include "SPErrors.h"
+#include "host/Host.h"
 #include "host/suites/DialogSuites.h"
+#include "host/suites/NumberText.h"
 
 namespace dh {
 namespace {
@@ -26,20 +28,8 @@ AIErr NumberToTextImpl(int16_t precision, char* text, int32_t size, int32_t, dou
 
 AIErr TextToNumberImpl(const char* text, const AIUserNumberParameters* parameters, AIBoolean* failed, double* value) {
     if (!text || !parameters || !failed || !value) return kSPBadParameterError;
-    *failed = true;
-    errno = 0;
-    char* end = nullptr;
-    const double number = std::strtod(text, &end);
-    if (end == text || errno == ERANGE || !std::isfinite(number)) return kNoErr;
-    while (*end == ' ') ++end;
-    // Any suffix of letters, '%' or the degree sign is taken as the field's own unit.
-    for (const char* p = end; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (!(std::isalpha(c) || c == '%' || c >= 0x80 || c == ' ')) return kNoErr;
-    }
-    if (number < parameters->minimum || number > parameters->maximum) return kNoErr;
-    *value = number;
-    *failed = false;
+    const Host* host = Host::Current();
+    *failed = !ParseNumberText(text, *parameters, host ? host->Version() : 26, value);
     return kNoErr;
 }
 

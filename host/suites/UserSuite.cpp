@@ -50,8 +50,14 @@ AIBoolean EditInColorPicker(AIPoint position, const AIRGBColor& in, AIRGBColor* 
     return answer.confirm;
 }
 
+AIErr GetUIScaleFactor(double* factor) {
+    if (!factor) return kSPBadParameterError;
+    *factor = Host::Current()->Options().uiScaleFactor;
+    return kNoErr;
+}
+
 const AIUserSuite kSuite = {CreateCursorResourceMgr, SetCursor, DisposeCursorResourceMgr, ErrorAlert, WarningAlert,
-                           EditInColorPicker, UserNumberToText, UserTextToNumber};
+                           EditInColorPicker, UserNumberToText, UserTextToNumber, GetUIScaleFactor};
 
 }  // namespace
 

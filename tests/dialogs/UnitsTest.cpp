@@ -46,7 +46,7 @@ TEST(ParseDimension, ReadsNumbersAndRefusesText) {
     EXPECT_DOUBLE_EQ(twelve.value, 12.0);
     EXPECT_EQ(ParseDimension("twelve", kADMPointUnits, 0).units, kADMParseFailed);
     const Dimension feet = ParseDimension("2", kADMFeetUnits, 0);
-    EXPECT_DOUBLE_EQ(feet.value, kVersion == 24 ? 2.0 / 12.0 : 2.0);  // host 24 reads feet as inches
+    EXPECT_DOUBLE_EQ(feet.value, 2.0);  // a bare number is the field's own unit on every host
 }
 
 TEST(DimensionController, ClampsToItsLimitsAndRewritesTheText) {

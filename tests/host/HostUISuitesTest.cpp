@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "AIPanel.h"
 #include "AIUserInterfaceTheme.h"
@@ -82,6 +84,61 @@ TEST(HostUISuites, BrightnessScriptCommandChecksItsValue) {
         EXPECT_THROW(dh::RunScript(host, script), dh::ScriptError);
         EXPECT_EQ(host.Options().uiBrightness, 0.25);
     }
+}
+
+// What the panel procedures saw, for the panel tests.
+struct PanelProcRecord {
+    std::vector<std::string> calls;
+};
+PanelProcRecord& ProcRecord() {
+    static PanelProcRecord sRecord;
+    return sRecord;
+}
+
+TEST(HostUISuites, PanelsKeepTheirSizeWithinTheLimitsAndNotifyAtOnce) {
+    dh::HostOptions options;
+    dh::Host host(options);
+    const void* suite = nullptr;
+    ASSERT_EQ(host.AcquireSuite("AI Panel Suite", 1004, &suite), kNoErr);
+    const auto* panels = static_cast<const AIPanelSuite*>(suite);
+    ProcRecord().calls.clear();
+    AIPanelRef panel = nullptr;
+    int owner = 0;
+    ASSERT_EQ(panels->Create(host.PluginRef(), "Test Panel", "Title", 1, AIPanelSize{100, 50}, true, nullptr, &owner,
+                             &panel),
+              kNoErr);
+    AIPanelRef again = nullptr;
+    EXPECT_NE(panels->Create(host.PluginRef(), "Test Panel", "Title", 1, AIPanelSize{100, 50}, true, nullptr, &owner,
+                             &again),
+              kNoErr);  // the id is taken
+    panels->SetSizeChangedProc(panel, [](AIPanelRef) { ProcRecord().calls.push_back("size"); });
+    panels->SetVisibilityChangedProc(panel, [](AIPanelRef, AIBoolean shown) {
+        ProcRecord().calls.push_back(shown ? "shown" : "hidden");
+    });
+    EXPECT_EQ(panels->SetMaximumSize(panel, AIPanelSize{300, 200}), kNoErr);
+    EXPECT_EQ(panels->SetSize(panel, AIPanelSize{500, 10}), kNoErr);
+    AIPanelSize size{};
+    panels->GetSize(panel, &size);
+    EXPECT_EQ(size.width, 300);
+    EXPECT_EQ(size.height, 50);
+    EXPECT_EQ(ProcRecord().calls, (std::vector<std::string>{"size"}));  // inside the SetSize call
+    panels->SetSize(panel, AIPanelSize{300, 50});                       // no change, no notification
+    EXPECT_EQ(ProcRecord().calls.size(), 1u);
+    std::istringstream script("panel-show \"Test Panel\"\npanel-resize \"Test Panel\" 120 80\npanel-hide \"Test Panel\"\n");
+    dh::RunScript(host, script);
+    EXPECT_EQ(ProcRecord().calls, (std::vector<std::string>{"size", "shown", "size", "size", "hidden"}));
+    panels->GetSize(panel, &size);
+    EXPECT_EQ(size.width, 120);
+    EXPECT_EQ(size.height, 80);
+    std::istringstream unknown("panel-show \"No Such Panel\"\n");
+    EXPECT_THROW(dh::RunScript(host, unknown), dh::ScriptError);
+    AIPanelPlatformView* view = nullptr;
+    ASSERT_EQ(panels->GetPlatformView(panel, &view), kNoErr);
+    EXPECT_EQ(view->subview, nullptr);  // the host's view holds nothing of its own
+    EXPECT_EQ(panels->Destroy(panel), kNoErr);
+    EXPECT_NE(panels->Destroy(panel), kNoErr);
+    EXPECT_NE(panels->GetSize(panel, &size), kNoErr);
+    host.ReleaseSuite("AI Panel Suite", 1004);
 }
 
 }  // namespace

@@ -75,7 +75,11 @@ AIErr SetIconResourceID(AIPanelRef panel, const AIPanelIconIDs* light, const AIP
     return kNoErr;
 }
 
-const AIPanelSuite kPanel = {SetIconResourceID};
+const AIPanelSuite kPanel = [] {
+    AIPanelSuite suite{};
+    suite.SetIconResourceID = SetIconResourceID;
+    return suite;
+}();
 
 // The library only acquires the context and user suites here.
 struct Opaque {

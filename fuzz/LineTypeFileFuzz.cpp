@@ -26,10 +26,11 @@
 
 #include <boost/property_tree/json_parser.hpp>
 
-#include "linetypes/CutPlugin.h"
+#include "AICustomColor.h"
 #include "linetypes/JsonLimits.h"
 #include "linetypes/LineTypeDefinitions.h"
 #include "linetypes/LineTypeMessages.h"
+#include "linetypes/ResourcesFolder.h"
 #include "localisation/Locale.h"
 #include "localisation/LocalizationClient.h"
 #include "wrapper/HXW_Paths.h"
@@ -42,7 +43,7 @@ AIColorConversionSuite* sAIColorConversion = nullptr;
 
 // The plug-in's neighbours, reduced to what the line-type files need: no plug-in object, no shared
 // data folder, texts untranslated, messages counted instead of shown.
-CutPlugin* CutPlugin::GetInstance() { return nullptr; }
+std::string PluginResourcesFolder() { return std::string(); }
 std::string HXW_GetSharedDataFolder() { return std::string(); }
 const char* GetLocalizedString(const char* text) { return text; }
 const char* Locale_Format(const char* format, ...) {
@@ -146,14 +147,21 @@ void CheckRoundTrip(const LineType& lineType) {
     }
 }
 
+// A private folder for the files of the run, in memory where the system has such a folder (every
+// save is flushed to disk), removed when the run ends.
+std::string sFolder;
+
+void RemoveFolder() { std::filesystem::remove_all(sFolder); }
+
 std::string Folder() {
-    static const std::string folder = [] {
-        char name[] = "/tmp/fyrnel-linetype-fuzz-XXXXXX";
-        if (!::mkdtemp(name)) std::abort();
-        std::atexit([] { std::filesystem::remove_all(Folder()); });
-        return std::string(name);
-    }();
-    return folder;
+    if (sFolder.empty()) {
+        const std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string name = base + "/fyrnel-linetype-fuzz-XXXXXX";
+        if (!::mkdtemp(name.data())) std::abort();
+        sFolder = name;
+        std::atexit(RemoveFolder);
+    }
+    return sFolder;
 }
 
 std::string FileText(const std::string& path) {
@@ -168,7 +176,7 @@ long CustomEntries(const LineTypeTree& tree) {
     return custom ? static_cast<long>(custom->size()) : -1;
 }
 
-void CheckPresetsFile(const std::string& text, const LineTypeTree* tree) {
+void CheckPresetsRule(const std::string& text, const LineTypeTree* tree) {
     const std::string folder = Folder();
     const std::string path = LineTypeFilePath(folder, kCustomLayerDefinition);
     {
@@ -274,6 +282,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
     }
-    CheckPresetsFile(text, parsed ? &tree : nullptr);
+    CheckPresetsRule(text, parsed ? &tree : nullptr);
     return 0;
 }

@@ -4,11 +4,11 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <exception>
 
-#include "linetypes/CutPlugin.h"
 #include "linetypes/JsonLimits.h"
 #include "linetypes/LineTypeMessages.h"
 #include "linetypes/LineTypeNames.h"
 #include "linetypes/PresetsFolder.h"
+#include "linetypes/ResourcesFolder.h"
 #include "localisation/Locale.h"
 #include "localisation/LocalizationClient.h"
 
@@ -30,11 +30,6 @@ void ShowWriteFailure(const std::string& detail) {
     ShowTranslatedMessage(Translated(LineTypeText::kPresetsNotWritten) + "\n\n" + detail);
 }
 
-std::string ResourcesFolder() {
-    const CutPlugin* plugin = CutPlugin::GetInstance();
-    return plugin && plugin->GetResourcesPath() ? std::string(plugin->GetResourcesPath()) : std::string();
-}
-
 }  // namespace
 
 std::string LineTypeFilePath(const std::string& folder, const char* base) {
@@ -42,7 +37,7 @@ std::string LineTypeFilePath(const std::string& folder, const char* base) {
 }
 
 bool ReadCurveLayerDefinition(std::vector<LineTypeGroup>& groups, std::string& defaultGroup, std::string& error) {
-    return ReadCurveLayerDefinitionIn(ResourcesFolder(), groups, defaultGroup, error);
+    return ReadCurveLayerDefinitionIn(PluginResourcesFolder(), groups, defaultGroup, error);
 }
 
 bool ReadCurveLayerDefinitionIn(const std::string& resourcesFolder, std::vector<LineTypeGroup>& groups,

@@ -28,8 +28,10 @@ foreach(V ${FYRNEL_HOST_VERSIONS})
   set_target_properties(fyrnel_bundle_AI${V} PROPERTIES
     PREFIX "" OUTPUT_NAME "fyrnel" SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY "${_bundle}/Contents/Linux"
-    BUILD_RPATH "$ORIGIN/../Frameworks")
-  target_link_options(fyrnel_bundle_AI${V} PRIVATE ${FYRNEL_NO_UNDEFINED})
+    BUILD_RPATH "$ORIGIN/../Frameworks"
+    LINK_DEPENDS "${CMAKE_SOURCE_DIR}/wrapper/PluginMain.map")
+  target_link_options(fyrnel_bundle_AI${V} PRIVATE ${FYRNEL_NO_UNDEFINED}
+    "-Wl,--version-script=${CMAKE_SOURCE_DIR}/wrapper/PluginMain.map")
 
   # Shipped data: resources/ as it stands, copied on every build.
   add_custom_command(TARGET fyrnel_bundle_AI${V} POST_BUILD

@@ -1,19 +1,33 @@
 #include "linetypes/LineTypeDefinitions.h"
 
 #include <boost/format.hpp>
+#include <boost/property_tree/json_parser.hpp>
 #include <exception>
 
-#include "linetypes/CutPlugin.h"
 #include "linetypes/JsonLimits.h"
 #include "linetypes/LineTypeMessages.h"
 #include "linetypes/LineTypeNames.h"
 #include "linetypes/PresetsFolder.h"
+#include "linetypes/ResourcesFolder.h"
+#include "localisation/Locale.h"
+#include "localisation/LocalizationClient.h"
 
 namespace {
 
-std::string ResourcesFolder() {
-    const CutPlugin* plugin = CutPlugin::GetInstance();
-    return plugin && plugin->GetResourcesPath() ? std::string(plugin->GetResourcesPath()) : std::string();
+// The translation of text, or of the format filled with the two texts.
+std::string Translated(const char* text) { return GetLocalizedString(text); }
+// The format is one of the line types' own texts with two "%s"; a translation is used only when it
+// asks for the same.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+std::string Translated(const char* format, const std::string& first, const std::string& second = std::string()) {
+    return Locale_Format(format, first.c_str(), second.c_str());
+}
+#pragma GCC diagnostic pop
+
+// The write-failure alert, followed by which file and why.
+void ShowWriteFailure(const std::string& detail) {
+    ShowTranslatedMessage(Translated(LineTypeText::kPresetsNotWritten) + "\n\n" + detail);
 }
 
 }  // namespace
@@ -23,7 +37,7 @@ std::string LineTypeFilePath(const std::string& folder, const char* base) {
 }
 
 bool ReadCurveLayerDefinition(std::vector<LineTypeGroup>& groups, std::string& defaultGroup, std::string& error) {
-    return ReadCurveLayerDefinitionIn(ResourcesFolder(), groups, defaultGroup, error);
+    return ReadCurveLayerDefinitionIn(PluginResourcesFolder(), groups, defaultGroup, error);
 }
 
 bool ReadCurveLayerDefinitionIn(const std::string& resourcesFolder, std::vector<LineTypeGroup>& groups,
@@ -73,19 +87,36 @@ bool ReadCustomLayerDefinitionIn(const std::string& presetsFolder, LineTypeGroup
     return true;
 }
 
-PresetsFileState CheckPresetsFile(const std::string& path) {
-    if (!PathExists(path)) return PresetsFileState::kMissing;
-    try {
-        LineTypeTree tree;
-        ReadJsonFile(path, tree);
-        const LineTypeTree& custom = tree.get_child("Groups").get_child("Custom");
-        if (custom.empty() && !custom.data().empty()) return PresetsFileState::kIncomplete;
-        size_t skipped = 0;
-        ReadPresetsTree(tree, &skipped);
-        return skipped == 0 ? PresetsFileState::kComplete : PresetsFileState::kIncomplete;
-    } catch (const std::exception&) {
+PresetsFileState CheckPresetsFile(const std::string& path, const char** reason) {
+    const auto incomplete = [reason](const char* why) {
+        if (reason) *reason = why;
         return PresetsFileState::kIncomplete;
+    };
+    if (!PathExists(path)) return PresetsFileState::kMissing;
+    LineTypeTree tree;
+    try {
+        ReadJsonFile(path, tree);
+    } catch (const boost::property_tree::json_parser_error&) {
+        return incomplete(LineTypeText::kPresetsNotJson);
+    } catch (const std::exception&) {
+        return incomplete(LineTypeText::kPresetsUnreadable);
     }
+    const auto groups = tree.get_child_optional("Groups");
+    const auto custom = groups ? groups->get_child_optional("Custom") : boost::none;
+    if (!custom) return incomplete(LineTypeText::kPresetsNoCustomGroup);
+    if (custom->empty() && !custom->data().empty()) return incomplete(LineTypeText::kPresetsBadEntry);
+    for (const auto& child : *custom) {
+        const LineTypeTree& entry = child.second;
+        if (entry.empty() && !entry.data().empty()) return incomplete(LineTypeText::kPresetsBadEntry);
+        LineType lineType;
+        try {
+            lineType = ReadColorDefinition(entry);
+        } catch (...) {
+            return incomplete(LineTypeText::kPresetsBadEntry);
+        }
+        if (lineType.name.length() > kMaxLineTypeNameLength) return incomplete(LineTypeText::kPresetsLongName);
+    }
+    return PresetsFileState::kComplete;
 }
 
 bool WriteCustomLayerDefinition(const LineTypeGroup& group) {
@@ -104,12 +135,27 @@ bool WriteCustomLayerDefinitionIn(const std::string& presetsFolder, const LineTy
         }
     }
     const std::string path = LineTypeFilePath(presetsFolder, kCustomLayerDefinition);
+    // A file that did not read in full may hold line types the group lacks: keep it.
+    const char* reason = nullptr;
+    if (CheckPresetsFile(path, &reason) == PresetsFileState::kIncomplete) {
+        ShowWriteFailure(Translated(LineTypeText::kPresetsKept, path, Translated(reason)));
+        return false;
+    }
+    std::string text;
+    for (const LineType& lineType : group.lineTypes) {
+        try {
+            LineTypeTree entry;
+            WriteColorDefinition(entry, lineType);
+        } catch (const std::exception&) {
+            ShowWriteFailure(Translated(LineTypeText::kPresetsColourNotWritten, lineType.name.as_UTF8()));
+            return false;
+        }
+    }
     try {
-        // A file that did not read in full may hold line types the group lacks: keep it.
-        if (CheckPresetsFile(path) == PresetsFileState::kIncomplete) throw std::runtime_error("presets unreadable");
-        ReplaceFileContents(path, CustomLayerDefinitionText(group));
-    } catch (const std::exception&) {
-        ShowMessage(LineTypeText::kPresetsNotWritten);
+        text = CustomLayerDefinitionText(group);
+        ReplaceFileContents(path, text);
+    } catch (const std::exception& e) {
+        ShowWriteFailure(Translated(LineTypeText::kPresetsWriteFailed, path, e.what()));
         return false;
     }
     return true;

@@ -41,9 +41,11 @@ void ReadDefinitionTree(const LineTypeTree& tree, std::vector<LineTypeGroup>& gr
 std::vector<LineType> ReadPresetsTree(const LineTypeTree& tree, size_t* skipped);
 
 enum class PresetsFileState { kMissing, kComplete, kIncomplete };
-// Whether the presets file at the path is missing, reads in full, or does not (bad JSON, no
-// "Groups"/"Custom", an entry that is no line type).
-PresetsFileState CheckPresetsFile(const std::string& path);
+// Whether the presets file at the path is missing, reads in full, or does not: it cannot be read,
+// is no JSON, lacks "Groups"/"Custom", holds an entry that is no line type or a name longer than
+// 31 characters (which the readers drop or cut). For an incomplete file, reason is set to the
+// untranslated explanation.
+PresetsFileState CheckPresetsFile(const std::string& path, const char** reason = nullptr);
 
 constexpr const char* kCurveLayerDefinition = "CurveLayerDefinition";
 constexpr const char* kCustomLayerDefinition = "CustomLayerDefinition";

@@ -87,7 +87,9 @@ void Locale_RecordMissing(const char* key, const char* suffix) {
     const std::string full = std::string(key ? key : "") + (suffix ? suffix : "");
     TQRDB*& missing = Locale_MissingDatabase();
     if (missing) {
-        char* known = TQRDB_GetString(missing, full.c_str());
+        // Compared as written: a wildcard line in the file is one more recorded key, not a pattern
+        // that would stand for every key it matches.
+        char* known = TQRDB_GetStringExact(missing, full.c_str());
         if (known) {
             std::free(known);
             return;

@@ -58,6 +58,11 @@ char* TQRDB_GetString(TQRDB* db, const char* key);
 
 // Merges source into destination: later merges override earlier values key by key. Values are
 // shared, not copied.
+// Resets the last error; like TQRDB_GetString, but the key's components are compared as they are
+// written: a wildcard in the key finds only the same wildcard stored in the database, and stored
+// wildcards match nothing else.
+char* TQRDB_GetStringExact(TQRDB* db, const char* key);
+
 bool TQRDB_Merge(TQRDB* destination, TQRDB* source);
 // Resets the last error; a new database mapping "ancestors.value" to the node's name for every
 // string value.

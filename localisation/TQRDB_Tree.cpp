@@ -59,6 +59,21 @@ TQRDB_Node* FindValueNode(TQRDB* db, const char* key) {
     return node;
 }
 
+// The node stored at exactly the key's path (the path TQRDB_Put makes), with a value, or null.
+TQRDB_Node* FindExactNode(TQRDB* db, const char* key) {
+    TQRDB_ParsedKey parsed;
+    if (!TQRDB_ParseKey(key, &parsed)) return nullptr;
+    TQRDB_Node* node = &db->root;
+    for (size_t i = 0; i < parsed.count && node; ++i) {
+        const TQRDB_Component& c = parsed.components[i];
+        const char* name = c.kind == kComponentStar ? "*" : c.kind == kComponentAnyDepth ? "." : c.text;
+        const size_t length = c.kind == kComponentNamed ? c.length : 1;
+        node = TQRDB_FindChild(node, TQRDB_BucketOf(c.kind, c.text, c.length), name, length);
+    }
+    TQRDB_FreeKey(&parsed);
+    return node && node->value ? node : nullptr;
+}
+
 TQRDB_Node* CopyTree(const TQRDB_Node* source) {
     TQRDB_Node* copy = TQRDB_NewNode(source->name, source->nameLength, source->bucket);
     if (!copy) return nullptr;
@@ -352,6 +367,19 @@ char* TQRDB_GetString(TQRDB* db, const char* key) {
         return nullptr;
     }
     TQRDB_Node* node = FindValueNode(db, key);
+    if (!node || sLastError || node->value->type != kTQRDB_StringType) return nullptr;
+    char* copy = CopyBytes(reinterpret_cast<const char*>(node->value->data), node->value->size);
+    if (!copy) TQRDB_SetError(kTQRDB_OutOfMemory);
+    return copy;
+}
+
+char* TQRDB_GetStringExact(TQRDB* db, const char* key) {
+    TQRDB_ClearLastError();
+    if (!TQRDB_IsHandle(db)) {
+        TQRDB_SetError(kTQRDB_BadHandle);
+        return nullptr;
+    }
+    TQRDB_Node* node = FindExactNode(db, key);
     if (!node || sLastError || node->value->type != kTQRDB_StringType) return nullptr;
     char* copy = CopyBytes(reinterpret_cast<const char*>(node->value->data), node->value->size);
     if (!copy) TQRDB_SetError(kTQRDB_OutOfMemory);

@@ -62,7 +62,8 @@ HXW_AIPlugin::HXW_AIPlugin(SPMessageData* message) {
         fSuiteManager->MarkSuite(name, -1);
     }
 
-    if (fSuiteManager->AcquireAll() == 0 && sSPPlugins) sSPPlugins->SetPluginName(fPluginRef, PluginName());
+    const HXW_SuiteScope suites(fSuiteManager);
+    if (suites.Result() == 0 && sSPPlugins) sSPPlugins->SetPluginName(fPluginRef, PluginName());
 
     fMenuHandler = new HXW_AIMenuHandler();
     fNotifierHandler = new HXW_AINotifierHandler();
@@ -78,8 +79,6 @@ HXW_AIPlugin::HXW_AIPlugin(SPMessageData* message) {
         fSaveUserDataNotifier = new SaveUserDataNotifier(this);
         AddNotifier(fSaveUserDataNotifier);
     }
-
-    fSuiteManager->ReleaseAll();
 }
 
 HXW_AIPlugin::~HXW_AIPlugin() {
@@ -252,7 +251,8 @@ void HXW_AIPlugin::DeleteRegistries() {
 ASErr HXW_AIPlugin::Dispatch(const char* caller, const char* selector, void* message) {
     auto* msg = static_cast<SPMessageData*>(message);
     fSuiteManager->SetBasic(msg->basic);
-    fSuiteManager->AcquireAll();
+    // Released on every path: an exception from a handler still goes back through PluginMain.
+    const HXW_SuiteScope suites(fSuiteManager);
 
     ASErr result = 0;
     if (sSPBasic->IsEqual(caller, kSPInterfaceCaller) && sSPBasic->IsEqual(selector, kSPInterfaceShutdownSelector)) {
@@ -263,7 +263,5 @@ ASErr HXW_AIPlugin::Dispatch(const char* caller, const char* selector, void* mes
         if (!result && fTimerHandler) result = fTimerHandler->Dispatch(caller, selector, message);
         if (!result && fToolHandler) result = fToolHandler->Dispatch(caller, selector, message);
     }
-
-    fSuiteManager->ReleaseAll();
     return result;
 }

@@ -28,3 +28,20 @@ private:
     int32_t fNestingCount = 0;
     SPBasicSuite* fBasic = nullptr;
 };
+
+// Acquires every marked suite for as long as it lives and releases them when it goes, also when an
+// exception leaves the scope, so that the nesting count never drifts.
+class HXW_SuiteScope {
+public:
+    explicit HXW_SuiteScope(HXW_AISuiteManager* manager) : fManager(manager), fResult(manager->AcquireAll()) {}
+    ~HXW_SuiteScope() { fManager->ReleaseAll(); }
+    HXW_SuiteScope(const HXW_SuiteScope&) = delete;
+    HXW_SuiteScope& operator=(const HXW_SuiteScope&) = delete;
+
+    // The result of the acquisition.
+    ASErr Result() const { return fResult; }
+
+private:
+    HXW_AISuiteManager* fManager;
+    ASErr fResult;
+};

@@ -59,6 +59,19 @@ std::string DoubleResolution(const std::string& path) {
     return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
+// True when the relative path has no ".." component, so that it cannot lead out of the resources
+// folder.
+bool StaysInside(const std::string& relative) {
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string::npos) end = relative.size();
+        if (relative.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string BundlePath(SPPluginRef plugin) {
     if (!sSPPlugins) return std::string();
     SPPlatformFileSpecification spec{};
@@ -105,6 +118,8 @@ std::map<int32_t, std::string> HXW_ParseImageMap(const std::string& text) {
         if (cLine.empty() || !ParseLine(cLine, id, type, file) || type == "xml") continue;
         const size_t dot = file.rfind('.');
         const std::string relative = dot == std::string::npos ? file : file.substr(dot + 1) + "/" + file;
+        // A file outside the resources folder is no resource of the bundle.
+        if (!StaysInside(relative)) continue;
         map[id] = relative;
         if (id <= INT32_MAX - kDoubleResolutionOffset) map[id + kDoubleResolutionOffset] = DoubleResolution(relative);
     }

@@ -18,7 +18,8 @@ size_t HXW_GetResource(SPPluginRef plugin, int32_t id, char** data);
 bool HXW_HasIconVariants(SPPluginRef plugin, int32_t id);
 
 // The table's parser: relative path (below Contents/Resources) by id, with id + 4000 the
-// "@2x" file. Lines that do not read as "ID.TYPE FILE" and "xml" lines are skipped.
+// "@2x" file. Lines that do not read as "ID.TYPE FILE", "xml" lines and lines whose path would
+// have a ".." component are skipped.
 std::map<int32_t, std::string> HXW_ParseImageMap(const std::string& text);
 
 // The largest table read; a larger one is taken as broken.

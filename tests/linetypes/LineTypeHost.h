@@ -1,5 +1,5 @@
 // The simulated host in the test process with a document for the line-type code: helpers to make
-// spot colours, paths with styles and layers, and to read back titles and alerts.
+// spot colours, paths with styles and layers, and to read back titles and the messages shown.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "AICustomColor.h"
 #include "AIPreference.h"
 #include "linetypes/LineType.h"
+#include "linetypes/LineTypeMessages.h"
 #include "tests/wrapper/WrapperHost.h"
 #include "wrapper/HXW_Swatches.h"
 
@@ -15,7 +16,14 @@ class LineTypeHostTest : public WrapperHostTest {
 protected:
     void SetUp() override {
         WrapperHostTest::SetUp();
+        // The messages are recorded instead of shown, so that no alert waits for a user.
+        SetLineTypeMessageSink([this](const std::string& text) { fMessages.push_back(text); });
         Start();
+    }
+
+    void TearDown() override {
+        SetLineTypeMessageSink(nullptr);
+        WrapperHostTest::TearDown();
     }
 
     dh::Document& Doc() { return *fHost->CurrentDocument(); }
@@ -90,11 +98,9 @@ protected:
         return titles;
     }
 
-    std::vector<std::string> Alerts() {
-        std::vector<std::string> texts;
-        for (const auto& alert : fHost->Alerts()) texts.push_back(alert.text);
-        return texts;
-    }
+    // The line-type messages shown so far, in order.
+    const std::vector<std::string>& Alerts() const { return fMessages; }
+    void ClearAlerts() { fMessages.clear(); }
 
     // The names of the art on the layer, topmost first.
     std::vector<std::string> ArtOn(const std::string& title) {
@@ -104,4 +110,6 @@ protected:
         }
         return names;
     }
+
+    std::vector<std::string> fMessages;
 };

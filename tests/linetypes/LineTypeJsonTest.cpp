@@ -202,6 +202,58 @@ TEST_F(LineTypeJsonTest, HostCustomColourIsWrittenAsItsDefinitionWithoutTint) {
     EXPECT_THROW(WriteColor(failed, colour), boost::property_tree::ptree_bad_data);
 }
 
+// Each of the four process components has its own place in the file: one that lands in another's
+// place changes the colour the cutting table's operator sees.
+TEST_F(LineTypeJsonTest, FourColourComponentsKeepTheirPlaces) {
+    const char* const kArray =
+        R"("cmyk":["0.10000000000000001","0.20000000000000001","0.29999999999999999","0.40000000000000002"])";
+    const auto compact = [](const LineTypeTree& node) {
+        std::ostringstream out;
+        boost::property_tree::write_json(out, node, false);
+        std::string text = out.str();
+        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+        return text;
+    };
+
+    AICustomColor custom{};
+    custom.kind = kCustomFourColor;
+    custom.c.f.cyan = 0.1;
+    custom.c.f.magenta = 0.2;
+    custom.c.f.yellow = 0.3;
+    custom.c.f.black = 0.4;
+    custom.flag = kCustomSpotColor;
+    LineTypeTree customNode;
+    WriteCustomColor(customNode, custom);
+    EXPECT_EQ(compact(customNode), std::string(R"({"kind":"0","flag":"1",)") + kArray + "}");
+
+    AIColor process{};
+    process.kind = kFourColor;
+    process.f.cyan = 0.1;
+    process.f.magenta = 0.2;
+    process.f.yellow = 0.3;
+    process.f.black = 0.4;
+    LineTypeTree processNode;
+    WriteColor(processNode, process);
+    EXPECT_EQ(compact(processNode), std::string(R"({"kind":"1",)") + kArray + "}");
+
+    // Both forms read back in place through the presets file.
+    LineType host;
+    host.name = ai::UnicodeString("Process");
+    host.colour.color = process;
+    LineTypeGroup group{"Custom", {CustomLineType("Spot", custom), host}};
+    LineTypeTree tree;
+    std::istringstream in(CustomLayerDefinitionText(group));
+    boost::property_tree::read_json(in, tree);
+    const std::vector<LineType> back = ReadPresetsTree(tree, nullptr);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_TRUE(back[0].isCustomDataModel);
+    EXPECT_EQ(back[0].colour.custom.kind, kCustomFourColor);
+    EXPECT_EQ(ValuesOf(back[0]), (std::vector<double>{0.1, 0.2, 0.3, 0.4}));
+    EXPECT_FALSE(back[1].isCustomDataModel);
+    EXPECT_EQ(back[1].colour.color.kind, kFourColor);
+    EXPECT_EQ(ValuesOf(back[1]), (std::vector<double>{0.1, 0.2, 0.3, 0.4}));
+}
+
 TEST_F(LineTypeJsonTest, RoundTripKeepsEveryDouble) {
     const double samples[][3] = {{0.1, 0.2, 0.3}, {1.0 / 3, 2.0 / 3, 1e-17}, {0.49999237048905165, 0, 1}};
     for (const auto& s : samples) {

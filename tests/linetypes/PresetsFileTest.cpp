@@ -1,6 +1,7 @@
 // The user's presets: the folder, reading, and writing without ever losing what is stored.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "linetypes/LineTypeDefinitions.h"
 #include "linetypes/LineTypeMessages.h"
@@ -125,6 +126,7 @@ TEST_F(PresetsFileTest, LongNamesAreCutAfterAnAlertOrDroppedQuietly) {
 struct CorruptCase {
     std::string name;
     std::string text;
+    const char* reason;  // why the file did not read in full
 };
 
 void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
@@ -132,32 +134,72 @@ void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 class CorruptPresets : public PresetsFileTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 // A presets file that did not read in full is still there, unchanged, after the user adds a line
-// type.
+// type; the alert says which file was kept and why.
 TEST_P(CorruptPresets, AreNeverOverwritten) {
     fs::create_directories(Presets());
     WriteText(PresetsFile(), GetParam().text);
-    LineTypeGroup group;
-    ReadCustomLayerDefinition(group, false);
-    group.name = "Custom";
-    group.lineTypes.push_back(CustomLineType("New One", RGBDefinition(0, 1, 0)));
-    EXPECT_FALSE(WriteCustomLayerDefinition(group));
-    EXPECT_EQ(ReadText(PresetsFile()), GetParam().text);
-    EXPECT_EQ(Alerts(), (std::vector<std::string>{LineTypeText::kPresetsNotWritten}));
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"CustomLayerDefinition.json"}));
+    const char* reason = nullptr;
+    EXPECT_EQ(CheckPresetsFile(PresetsFile().string(), &reason), PresetsFileState::kIncomplete);
+    EXPECT_STREQ(reason, GetParam().reason);
+    for (bool quiet : {true, false}) {
+        LineTypeGroup group;
+        ReadCustomLayerDefinition(group, quiet);
+        ClearAlerts();
+        group.name = "Custom";
+        group.lineTypes.push_back(CustomLineType("New One", RGBDefinition(0, 1, 0)));
+        EXPECT_FALSE(WriteCustomLayerDefinition(group));
+        EXPECT_EQ(ReadText(PresetsFile()), GetParam().text);
+        ASSERT_EQ(Alerts().size(), 1u);
+        const std::string& alert = Alerts()[0];
+        EXPECT_EQ(alert, std::string(LineTypeText::kPresetsNotWritten) + "\n\nThe file \"" + PresetsFile().string() +
+                             "\" was left as it is because it could not be read in full: " + GetParam().reason);
+        EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"CustomLayerDefinition.json"}));
+    }
 }
+
+const std::string kGoodEntry = R"({"name": "Good", "isCustomDataModel": true,
+                       "customColor": {"kind": 1, "flag": 1, "rgb": [1, 0, 0]}})";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CorruptPresets,
     ::testing::Values(
-        CorruptCase{"BadJson", "{\"Version\": \"1\", \"Groups\": {\"Custom\": [ {\"name\": \"Mine\""},
-        CorruptCase{"NoCustomGroup", "{\"Version\": \"1\", \"Groups\": {\"custum\": []}}"},
+        CorruptCase{"BadJson", "{\"Version\": \"1\", \"Groups\": {\"Custom\": [ {\"name\": \"Mine\"",
+                    LineTypeText::kPresetsNotJson},
+        CorruptCase{"NoCustomGroup", "{\"Version\": \"1\", \"Groups\": {\"custum\": []}}",
+                    LineTypeText::kPresetsNoCustomGroup},
+        CorruptCase{"NoGroups", "{\"Version\": \"1\"}", LineTypeText::kPresetsNoCustomGroup},
         CorruptCase{"EntryThatDoesNotParse",
-                    R"({"Groups": {"Custom": [{"name": "Good", "isCustomDataModel": true,
-                       "customColor": {"kind": 1, "flag": 1, "rgb": [1, 0, 0]}},
-                       {"name": "Future", "isCustomDataModel": true, "customColor": {"kind": 9}}]}})"},
-        CorruptCase{"PlainValueEntry", R"({"Groups": {"Custom": ["x"]}})"},
-        CorruptCase{"CustomIsText", R"({"Groups": {"Custom": "x"}})"}),
+                    R"({"Groups": {"Custom": [)" + kGoodEntry + R"(,
+                       {"name": "Future", "isCustomDataModel": true, "customColor": {"kind": 9}}]}})",
+                    LineTypeText::kPresetsBadEntry},
+        CorruptCase{"PlainValueEntry", R"({"Groups": {"Custom": ["x"]}})", LineTypeText::kPresetsBadEntry},
+        CorruptCase{"CustomIsText", R"({"Groups": {"Custom": "x"}})", LineTypeText::kPresetsBadEntry},
+        // Read quietly the entry is dropped, read for the dialog it is cut: either way the file
+        // would lose it.
+        CorruptCase{"NameOverThirtyOneCharacters",
+                    R"({"Groups": {"Custom": [)" + kGoodEntry + R"(,
+                       {"name": "Forty characters long name of a line typ", "isCustomDataModel": true,
+                        "customColor": {"kind": 1, "flag": 1, "rgb": [0, 0, 1]}}]}})",
+                    LineTypeText::kPresetsLongName},
+        CorruptCase{"NestedTooDeeply",
+                    R"({"Groups": {"Custom": [)" + kGoodEntry + "," + std::string(40, '[') + std::string(40, ']') +
+                        "]}}",
+                    LineTypeText::kPresetsUnreadable}),
     testsupport::ParamName());
+
+TEST_F(PresetsFileTest, CompletePresetsAreReplaced) {
+    fs::create_directories(Presets());
+    // Thirty-one characters, "Custom" as the empty string, unknown keys: all of it reads in full.
+    for (const std::string& text :
+         {CustomLayerDefinitionText(Group({std::string(31, 'n'), "Ä ü"})), CustomLayerDefinitionText(Group({})),
+          std::string(R"({"Version": "7", "Extra": [1], "GROUPS": {"custom": [)") + kGoodEntry + "]}}"}) {
+        WriteText(PresetsFile(), text);
+        EXPECT_EQ(CheckPresetsFile(PresetsFile().string()), PresetsFileState::kComplete) << text;
+        EXPECT_TRUE(WriteCustomLayerDefinition(Group({"Replaced"}))) << text;
+        EXPECT_NE(ReadText(PresetsFile()).find("Replaced"), std::string::npos);
+    }
+    EXPECT_TRUE(Alerts().empty());
+}
 
 TEST_F(PresetsFileTest, FailedWriteLeavesTheOldFileIntact) {
     ASSERT_TRUE(WriteCustomLayerDefinition(Group({"Old"})));
@@ -177,7 +219,26 @@ TEST_F(PresetsFileTest, FailedWriteLeavesTheOldFileIntact) {
     fHost->MutableOptions().failedOperations.insert("GetCustomColor");
     EXPECT_FALSE(WriteCustomLayerDefinition(group));
     EXPECT_EQ(ReadText(PresetsFile()), before);
-    EXPECT_EQ(Alerts(), (std::vector<std::string>{LineTypeText::kPresetsNotWritten}));
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{std::string(LineTypeText::kPresetsNotWritten) +
+                                                  "\n\nThe colour of the line type \"Host\" could not be written."}));
+
+    // The folder refuses the new file: the alert names the file and the system's reason.
+    ClearAlerts();
+    fHost->MutableOptions().failedOperations.clear();
+    fs::permissions(Presets(), fs::perms::owner_read | fs::perms::owner_exec);
+    const bool refused = !WriteCustomLayerDefinition(Group({"New"}));
+    fs::permissions(Presets(), fs::perms::owner_all);
+    if (::geteuid() != 0) {  // root writes anyway
+        EXPECT_TRUE(refused);
+        EXPECT_EQ(ReadText(PresetsFile()), before);
+        ASSERT_EQ(Alerts().size(), 1u);
+        EXPECT_EQ(Alerts()[0].rfind(std::string(LineTypeText::kPresetsNotWritten) + "\n\nThe file \"" +
+                                        PresetsFile().string() + "\" could not be replaced (",
+                                    0),
+                  0u)
+            << Alerts()[0];
+        EXPECT_NE(Alerts()[0].find("Permission denied"), std::string::npos) << Alerts()[0];
+    }
 
     // The file system refuses the replacement: nothing is left behind.
     EXPECT_THROW(ReplaceFileContents((fFolder / "missing" / "file.json").string(), "x"), std::runtime_error);
@@ -205,7 +266,7 @@ TEST_F(PresetsFileTest, NamesThatCannotBeStoredAreRefused) {
     };
     for (const Case& c : {Case{"Cut|Crease", LineTypeText::kNameWithSeparator},
                           Case{std::string(32, 'n'), LineTypeText::kNameTooLong}, Case{"", LineTypeText::kNameEmpty}}) {
-        fHost->Alerts().clear();
+        ClearAlerts();
         EXPECT_FALSE(WriteCustomLayerDefinition(Group({"Fine", c.name}))) << c.name;
         EXPECT_EQ(Alerts(), (std::vector<std::string>{c.message})) << c.name;
         EXPECT_FALSE(fs::exists(PresetsFile()));

@@ -148,7 +148,7 @@ TEST_F(SelectionOperationsTest, ConversionFailuresAreReportedOnce) {
     };
     for (const Case& c : cases) {
         Reset();
-        fHost->Alerts().clear();
+        ClearAlerts();
         c.arrange();
         EXPECT_EQ(ConvertSelectionToLineType(fCut), 0);
         EXPECT_EQ(Alerts(), (Strings{LineTypeText::kNotConverted})) << c.name;
@@ -158,7 +158,7 @@ TEST_F(SelectionOperationsTest, ConversionFailuresAreReportedOnce) {
     Reset();
     dh::Art* path = AddArt(Root(), kPathArt, "path", true);
     AddArt(Root(), kTextFrameArt, "text", true);
-    fHost->Alerts().clear();
+    ClearAlerts();
     ConvertSelectionToLineType(fCut);
     EXPECT_EQ(LineTypeOf(path), "Through Cut");
 }
@@ -175,7 +175,7 @@ TEST_F(SelectionOperationsTest, LineTypeWithoutSpotSwatchConvertsNothing) {
     EXPECT_EQ(path->style.stroke.color.kind, before.stroke.color.kind);
     EXPECT_TRUE(path->style.fillPaint);
     EXPECT_EQ(Alerts(), (Strings{LineTypeText::kNotConverted}));
-    fHost->Alerts().clear();
+    ClearAlerts();
 
     // Nothing selected: nothing to say.
     path->attributes = 0;
@@ -221,13 +221,13 @@ TEST_F(SelectionOperationsTest, MoveFailuresAreReportedOnceEach) {
     EXPECT_FALSE(Doc().FindLayer("Crease"));
 
     // A hidden layer alone; the rest moves.
-    fHost->Alerts().clear();
+    ClearAlerts();
     Doc().FindLayer("Through Cut")->editable = true;
     Doc().FindLayer("Through Cut")->visible = false;
     EXPECT_EQ(MoveSelectionToLineTypeLayers({"Crease"}), 0);
     EXPECT_EQ(Alerts(), (Strings{LineTypeText::kNotMoved}));
     EXPECT_EQ(ArtOn("Crease"), Strings{"crease"});
-    fHost->Alerts().clear();
+    ClearAlerts();
     Doc().FindLayer("Crease")->group->children[0]->attributes = 0;
     for (auto& art : fArtwork->group->children) {
         if (art->type != kPathArt || art->name == "plain") art->attributes = 0;
@@ -237,7 +237,7 @@ TEST_F(SelectionOperationsTest, MoveFailuresAreReportedOnceEach) {
     EXPECT_EQ(ArtOn("Through Cut"), Strings{});
 
     // The line-type layer cannot be made: the art stays and is reported.
-    fHost->Alerts().clear();
+    ClearAlerts();
     Doc().DeleteLayer(Doc().FindLayer("Through Cut"));
     fHost->MutableOptions().failedOperations = {"InsertLayer"};
     EXPECT_EQ(MoveSelectionToLineTypeLayers({"Through Cut"}), 0);
@@ -245,7 +245,7 @@ TEST_F(SelectionOperationsTest, MoveFailuresAreReportedOnceEach) {
     EXPECT_EQ(ArtOn("Artwork"), (Strings{"cut 1", "cut 2", "text", "plain"}));
 
     // No names: nothing happens.
-    fHost->Alerts().clear();
+    ClearAlerts();
     EXPECT_EQ(MoveSelectionToLineTypeLayers({}), 0);
     EXPECT_TRUE(Alerts().empty());
 }

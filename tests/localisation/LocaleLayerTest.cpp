@@ -175,6 +175,37 @@ TEST_F(LocaleTest, MissingKeysAreAppendedOnceAndReadBack) {
     TQRDB_Free(db);
 }
 
+// The missing-key file is a catalogue that anyone may edit: a wildcard line in it is one more
+// recorded key, not a pattern that takes the place of every key it would match.
+TEST_F(LocaleTest, WildcardLinesInTheMissingFileStopNoRecording) {
+    WriteResource("tq.asc", "Known = \"known\"\n");
+    UseResources();
+    const std::string missing = Path("missing.asc");
+    const std::string seeded = "\"*\" : \"any\"\nDate.* : \"dates\"\n.. : \"deep\"\n\"Hello\\.\" : \"Hello.\"";
+    Write(missing, seeded);
+    setenv("LOCALE_MISSING", missing.c_str(), 1);
+
+    GetLocalizedString("Hello.");  // recorded exactly before: nothing appended
+    GetLocalizedString("Goodbye.");
+    GetLocalizedString("*");       // the text of a star is a key of its own, escaped
+    char* name = Locale_Get(nullptr, nullptr, "Date.WeekDays.3");
+    std::free(name);
+    char* deep = Locale_Get(nullptr, nullptr, "A.B");
+    std::free(deep);
+    EXPECT_EQ(Read(missing), seeded + "\n\"Goodbye\\.\" : \"Goodbye.\"" + "\n\"\\*\" : \"*\"" +
+                                 "\n\"Date.WeekDays.3\" : \"3\"" + "\n\"A.B\" : \"B\"");
+
+    // Each is recorded once, also across runs.
+    const std::string once = Read(missing);
+    GetLocalizedString("Goodbye.");
+    GetLocalizedString("*");
+    Locale_Shutdown();
+    GetLocalizedString("Goodbye.");
+    name = Locale_Get(nullptr, nullptr, "Date.WeekDays.3");
+    std::free(name);
+    EXPECT_EQ(Read(missing), once);
+}
+
 TEST_F(LocaleTest, FormatsUseOnlyTranslationsWithTheSameConversions) {
     WriteResource("tq.asc",
                   "\"%d marks on %s\" = \"%d repères sur %s\"\n"

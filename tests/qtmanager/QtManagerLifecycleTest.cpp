@@ -16,6 +16,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/SystemVersion.h"
 #include "qtmanager/QtManager.h"
@@ -295,17 +296,33 @@ TEST_F(QtManagerSuites, WorksWithoutAnyHostSuite) {
     EXPECT_EXIT(std::exit(WorksWithoutAnyHostSuiteCase()), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(QtManagerLibrary, ExportsOnlyItsThreeFamilies) {
-    const std::string symbols =
-        RunCommand(std::string("nm -D --defined-only -C '") + FYRNEL_TEST_QTMANAGER_LIBRARY + "'");
-    ASSERT_FALSE(symbols.empty());
+// The names (demangled) of the symbols the shared library defines for others to bind to.
+std::vector<std::string> ExportedNames(const std::string& library, std::string* listing = nullptr) {
+    const std::string symbols = RunCommand("nm -D --defined-only -C '" + library + "'");
+    if (listing) *listing = symbols;
+    std::vector<std::string> names;
     size_t start = 0;
     while (start < symbols.size()) {
         const size_t end = symbols.find('\n', start);
         const std::string line = symbols.substr(start, end == std::string::npos ? std::string::npos : end - start);
         start = end == std::string::npos ? symbols.size() : end + 1;
-        if (line.empty()) continue;
-        const std::string name = line.substr(line.find(' ', line.find(' ') + 1) + 1);
+        if (!line.empty()) names.push_back(line.substr(line.find(' ', line.find(' ') + 1) + 1));
+    }
+    return names;
+}
+
+// The plug-in bundle's library, loaded into the same host process, shares nothing but its entry
+// point: none of its template instances or type information can stand in for the Qt manager's.
+TEST(PluginBundleLibrary, ExportsOnlyPluginMain) {
+    const std::vector<std::string> names = ExportedNames(std::string(FYRNEL_TEST_BUNDLE) + "/Contents/Linux/fyrnel.so");
+    EXPECT_EQ(names, std::vector<std::string>{"PluginMain"});
+}
+
+TEST(QtManagerLibrary, ExportsOnlyItsThreeFamilies) {
+    std::string symbols;
+    const std::vector<std::string> names = ExportedNames(FYRNEL_TEST_QTMANAGER_LIBRARY, &symbols);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
         const bool family = name.rfind("TQADMQtManager::QtManager::", 0) == 0 ||
                             name.rfind("TQADMQtManager::InputHandlerManager::", 0) == 0 ||
                             name.rfind("TQADMQtManager::SharedResources::", 0) == 0;

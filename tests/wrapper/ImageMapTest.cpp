@@ -40,6 +40,32 @@ TEST(ImageMapParse, Forms) {
     EXPECT_EQ(HXW_ParseImageMap(lf), map);
 }
 
+// A table that names files outside the resources folder gives nothing for those lines: no picture
+// is ever read from elsewhere on the disk.
+TEST(ImageMapParse, FileNamesStayInsideTheResourcesFolder) {
+    const struct {
+        const char* line;
+        const char* path;  // "(none)" when the line gives nothing
+    } cases[] = {
+        {"100.png ../../../../etc/passwd.png", "(none)"},
+        {"101.png x/../../../secret.png", "(none)"},
+        {"102.png ..", "(none)"},
+        {"103.png a/..", "(none)"},
+        {"104.png ../noext", "(none)"},
+        {"105.png sub/inner.png", "png/sub/inner.png"},
+        {"106.png ..hidden.png", "png/..hidden.png"},
+        {"107.png a...png", "png/a...png"},
+        {"108.png /abs.png", "png//abs.png"},
+    };
+    for (const auto& c : cases) {
+        const auto map = HXW_ParseImageMap(c.line);
+        const int32_t id = std::atoi(c.line);
+        const auto it = map.find(id);
+        EXPECT_EQ(it == map.end() ? std::string("(none)") : it->second, c.path) << c.line;
+        EXPECT_EQ(map.count(id + 4000), it == map.end() ? 0u : 1u) << c.line;
+    }
+}
+
 class ImageMapTest : public WrapperHostTest {
 protected:
     void SetUp() override {

@@ -137,9 +137,9 @@ SetWorksWhenModalImp ReplacedSetWorksWhenModal() { return sOldSetWorksWhenModal;
 
 SetLevelImp ReplacedSetLevel() { return sOldSetLevel; }
 
-void ForgetReplacedPanelMethods() {
-    sOldSetWorksWhenModal = nullptr;
-    sOldSetLevel = nullptr;
+void SetReplacedPanelMethods(SetWorksWhenModalImp setWorksWhenModal, SetLevelImp setLevel) {
+    sOldSetWorksWhenModal = setWorksWhenModal;
+    sOldSetLevel = setLevel;
 }
 
 }  // namespace TQADMQtManager

@@ -84,7 +84,7 @@ using SetWorksWhenModalImp = void (*)(QWindow* panel, bool worksWhenModal);
 using SetLevelImp = void (*)(QWindow* panel, int level);
 SetWorksWhenModalImp ReplacedSetWorksWhenModal();
 SetLevelImp ReplacedSetLevel();
-// Forgets the kept implementations (tests).
-void ForgetReplacedPanelMethods();
+// Replaces the kept implementations (tests; null forgets them).
+void SetReplacedPanelMethods(SetWorksWhenModalImp setWorksWhenModal, SetLevelImp setLevel);
 
 }  // namespace TQADMQtManager

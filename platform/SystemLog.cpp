@@ -1,6 +1,5 @@
 #include "platform/SystemLog.h"
 
-#include <cstdio>
 #include <mutex>
 
 namespace platform {
@@ -12,11 +11,8 @@ std::vector<std::string> sLines;
 }  // namespace
 
 void WriteSystemLog(const std::string& line) {
-    {
-        std::lock_guard<std::mutex> lock(sMutex);
-        sLines.push_back(line);
-    }
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::lock_guard<std::mutex> lock(sMutex);
+    sLines.push_back(line);
 }
 
 std::vector<std::string> SystemLogLines() {

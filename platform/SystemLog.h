@@ -1,5 +1,5 @@
-// The system log, where library code without a user interface reports what went wrong. Lines are
-// kept in memory (tests read them) and written to the standard error stream.
+// The system log, where library code without a user interface reports what went wrong. As on the
+// host platform, it is not the user's terminal: lines are kept in memory, where tests read them.
 #pragma once
 
 #include <string>

@@ -30,6 +30,7 @@
 #include "host/HostApplication.h"
 #include "host/Script.h"
 #include "platform/NativeEvents.h"
+#include "platform/SystemLog.h"
 #include "platform/SystemVersion.h"
 #include "qtmanager/CocoaHookTable.h"
 #include "qtmanager/CocoaIntegration.h"
@@ -239,10 +240,8 @@ TEST_F(CocoaIntegration, ClicksThatAreNotTheFiltersBusinessChangeNothing) {
          [&] { SendNative(MouseDown(platform::kKeyDown, Palette(), QPoint(700, 550))); }},
         {"a mouse-up", [&] { SendNative(MouseDown(2, Palette(), QPoint(700, 550))); }},
         {"an event of another window system", [&] {
-             // Its record is not the host platform's: it must not be read as one.
-             char foreign[4] = {1, 0, 0, 0};
-             long result = 0;
-             QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArray("xcb_generic_event_t"), foreign, &result);
+             // A record that would read as a click outside: it must not be taken for one.
+             SendNative(MouseDown(platform::kLeftMouseDown, Palette(), QPoint(700, 550)), "xcb_generic_event_t");
          }},
         {"a click while the host runs a modal window", [&] {
              dh::Application().modalWindowOpen = true;
@@ -684,6 +683,15 @@ TEST_F(CocoaHookWalk, AViewMethodAlreadyPresentIsLoggedAndAFailedAddEndsTheWalk)
 }
 
 TEST_F(CocoaIntegration, TheApplicationAddedTheMethodsToTheProcessOnce) {
+    // A further application finds them there and says so in the system log.
+    platform::ClearSystemLog();
+    QtManager::DecreaseDialogCount();
+    ASSERT_EQ(qApp, nullptr);
+    QtManager::IncreaseDialogCount();
+    const std::vector<std::string> lines = platform::SystemLogLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines.front(), "selector 'undo:' of class QNSView__fyrnel already exists.");
+    EXPECT_EQ(lines.back(), "selector 'setLevel:' of class QNSPanel__fyrnel already exists.");
     const auto& added = ProcessRuntime().Added();
     EXPECT_EQ(added.size(), 6u);
     EXPECT_EQ(added.front(), std::make_pair(std::string("QNSView__fyrnel"), std::string("undo:")));

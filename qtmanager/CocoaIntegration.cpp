@@ -78,7 +78,11 @@ void HandleMouseDown(const platform::NativeEvent& event) {
 bool qAppMacEventFilter(const char* eventType, void* message, long*) {
     // Events of other window systems are never read as the host platform's event records.
     if (!eventType || std::strcmp(eventType, kNativeEventType) != 0 || !message) return false;
-    HandleMouseDown(*static_cast<const platform::NativeEvent*>(message));
+    // Called from the host's event handling: nothing thrown by a widget may reach it.
+    try {
+        HandleMouseDown(*static_cast<const platform::NativeEvent*>(message));
+    } catch (...) {
+    }
     return false;
 }
 

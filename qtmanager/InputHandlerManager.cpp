@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <deque>
+#include <exception>
+#include <string>
 
 #include "platform/HostApplication.h"
+#include "platform/SystemLog.h"
 #include "qtmanager/KeyboardInputMonitor.h"
 #include "qtmanager/KeyboardInputRouting.h"
 
@@ -94,7 +97,15 @@ void InputHandlerManager::HandleKeyboardInput(KeyboardInputClass inputClass, Key
     // Over a copy: a handler may register or remove handlers while it is called.
     const std::deque<KeyboardInputHandlerData> handlers = sKeyboardInputHandlers;
     for (const KeyboardInputHandlerData& handler : handlers) {
-        if ((handler.classMask & inputClass) && handler.callback) handler.callback(inputClass, input, handler.userData);
+        if (!(handler.classMask & inputClass) || !handler.callback) continue;
+        // The key comes from the host's event handling: nothing thrown by a handler may reach it.
+        try {
+            handler.callback(inputClass, input, handler.userData);
+        } catch (const std::exception& error) {
+            platform::WriteSystemLog(std::string("A keyboard input handler failed: ") + error.what());
+        } catch (...) {
+            platform::WriteSystemLog("A keyboard input handler failed.");
+        }
     }
 }
 

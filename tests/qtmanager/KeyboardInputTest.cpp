@@ -10,12 +10,14 @@
 
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/Host.h"
 #include "platform/HostApplication.h"
 #include "platform/NativeEvents.h"
+#include "platform/SystemLog.h"
 #include "qtmanager/InputHandlerManager.h"
 #include "qtmanager/KeyboardInputMonitor.h"
 #include "qtmanager/KeyboardInputRouting.h"
@@ -342,6 +344,18 @@ TEST_F(KeyboardHandlers, TheLastHandlerRemovingItselfRemovesTheMonitorDuringTheK
     Feed(Down(124));
     EXPECT_EQ(sReceived.size(), 1u);
     EXPECT_EQ(platform::InstalledMonitorCount(), 0);
+}
+
+void Throws(IHM::KeyboardInputClass, IHM::KeyboardInput, void*) { throw std::runtime_error("no room"); }
+
+TEST_F(KeyboardHandlers, AHandlerThatThrowsDoesNotKeepTheKeyFromTheOthersOrTheHost) {
+    platform::ClearSystemLog();
+    IHM::RegisterKeyboardInputHandler(IHM::kNavigationKeys, Throws, nullptr);
+    IHM::RegisterKeyboardInputHandler(IHM::kNavigationKeys, RecordB, nullptr);
+    platform::NativeEvent event = Down(123);
+    EXPECT_EQ(platform::FeedKeyEvent(&event), &event);
+    EXPECT_EQ(sReceived.size(), 1u);
+    EXPECT_EQ(platform::SystemLogLines(), std::vector<std::string>{"A keyboard input handler failed: no room"});
 }
 
 TEST_F(KeyboardHandlers, TheMonitorHandsEveryEventOnUnchanged) {

@@ -6,6 +6,7 @@
 #include "SPErrors.h"
 #include "SPPlugins.h"
 #include "host/PluginLoader.h"
+#include "host/HostApplication.h"
 #include "host/document/Document.h"
 #include "host/suites/DocumentSuites.h"
 #include "host/SuiteCatalogue.h"
@@ -35,12 +36,14 @@ Host::Host(HostOptions options)
     if (!fPreferences->LoadError().empty()) fLog.Write("preferences not loaded: " + fPreferences->LoadError());
     ProvideCoreSuites();
     ProvideDocumentSuites(*this);
+    InstallHostApplication();
 }
 
 Host::~Host() {
     fDeferred.clear();
     fDocument.reset();
     platform::SetCurrentKeyModifiers(0);
+    RemoveHostApplication();
     if (sCurrent == this) sCurrent = nullptr;
 }
 

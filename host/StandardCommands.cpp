@@ -12,6 +12,7 @@ namespace dh {
 
 void AddDialogCommands(ScriptCommands& commands);
 void AddPanelCommands(ScriptCommands& commands);
+void AddInputCommands(ScriptCommands& commands);
 
 ScriptCommands& ScriptCommands::Standard() {
     static ScriptCommands sCommands = [] {
@@ -48,6 +49,7 @@ ScriptCommands& ScriptCommands::Standard() {
                      });
         AddDialogCommands(commands);
         AddPanelCommands(commands);
+        AddInputCommands(commands);
         AddDocumentCommands(commands);
         return commands;
     }();

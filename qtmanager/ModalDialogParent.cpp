@@ -74,7 +74,7 @@ bool ModalDialogParent::eventFilter(QObject* watched, QEvent* event) {
                 break;
             case QEvent::WinIdChange:
                 if (!InheritsClass(dialog, "TQADM_Dialog")) {
-                    DisableWindowAnimation(dialog);
+                    DisableWindowAnimation(GetWrappingNSWindow(dialog));
                     const Qt::WindowFlags flags = dialog->windowFlags();
                     if (!(flags & (Qt::FramelessWindowHint | Qt::CustomizeWindowHint))) {
                         dialog->setWindowFlags(dialog->windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -115,7 +115,7 @@ bool ModalDialogParent::event(QEvent* event) {
             auto* qdialog = qobject_cast<QDialog*>(dialog);
             const bool resizable = qdialog ? qdialog->isSizeGripEnabled()
                                            : dialog->minimumSize() != dialog->maximumSize();
-            if (resizable) MakeWindowResizable(dialog);
+            if (resizable) MakeWindowResizable(GetWrappingNSWindow(dialog));
         }
         return true;
     }

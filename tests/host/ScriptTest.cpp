@@ -50,3 +50,27 @@ TEST(RunScript, ChecksTheNumberOfArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputCommands, SendKeysAndClicksAndRefuseWhatTheyCannotRead) {
+    dh::Host host(dh::HostOptions{});
+    std::istringstream script(
+        "key flags 56 shift\nkey repeat 123 shift command\nkey down 16 char y\nkey up 49\n"
+        "click-outside 700 50.5 right option\nhost-modal open\nhost-modal close\n");
+    dh::RunScript(host, script);
+    const std::vector<std::string> expected = {
+        "script key",        "key flags 56 monitors 0",        "script key",           "key down 123 repeat monitors 0",
+        "script key",        "key down 16 monitors 0",         "script key",           "key up 49 monitors 0",
+        "script click-outside", "click palette 700,50.5",      "script host-modal",    "host-modal open",
+        "script host-modal", "host-modal close"};
+    EXPECT_EQ(host.Log().Lines(), expected);
+
+    for (const char* bad : {"key press 36", "key down 128", "key down x", "key down 36 hyper", "key down 16 char yy",
+                            "click-outside 1 y", "click-outside 1 2 middle", "click-outside 1e9 0", "host-modal maybe"}) {
+        std::istringstream line(bad);
+        EXPECT_THROW(dh::RunScript(host, line), dh::ScriptError) << bad;
+    }
+}
+
+}  // namespace

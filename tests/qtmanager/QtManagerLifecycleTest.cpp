@@ -358,6 +358,10 @@ TEST(QtManagerLibrary, ExportsOnlyItsThreeFamilies) {
         "SharedResources::UnregisterDynamicIcon(void*)",
         "SharedResources::RegisterPanelIcon(_opaque_AIPanel*, unsigned int, unsigned int)",
         "SharedResources::UnregisterPanelIcon(_opaque_AIPanel*)",
+        "InputHandlerManager::RegisterKeyboardInputHandler(unsigned int, void (*)(TQADMQtManager::InputHandlerManager::"
+        "KeyboardInputClass, unsigned int, void*), void*)",
+        "InputHandlerManager::UnregisterKeyboardInputHandler(void (*)(TQADMQtManager::InputHandlerManager::"
+        "KeyboardInputClass, unsigned int, void*), void*)",
     };
     for (const char* function : expected) {
         EXPECT_NE(symbols.find(std::string(" TQADMQtManager::") + function + "\n"), std::string::npos)
@@ -366,6 +370,8 @@ TEST(QtManagerLibrary, ExportsOnlyItsThreeFamilies) {
     // Library-internal members of the families stay hidden.
     EXPECT_EQ(symbols.find("TraceWidget"), std::string::npos);
     EXPECT_EQ(symbols.find("ReloadDynamicIcons"), std::string::npos);
+    EXPECT_EQ(symbols.find("HandleKeyboardInput"), std::string::npos);
+    EXPECT_EQ(symbols.find("GetFocusedQtWidgetType"), std::string::npos);
 }
 
 TEST(QtManagerLibrary, CarriesTheVersionStampOfItsHostVersion) {

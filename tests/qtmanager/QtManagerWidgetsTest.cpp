@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <QFocusEvent>
@@ -220,7 +221,9 @@ TEST_F(QtManagerWidgets, ModalParentPreparesTheDialogsItShows) {
     EXPECT_EQ(field->events[1], std::make_pair(QEvent::FocusOut, Qt::ActiveWindowFocusReason));
     EXPECT_TRUE(parent->isVisible());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(dialog->property("nativeWindowResizable").toBool()) << "a dialog with a size grip is resizable";
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_TRUE(dialog->windowHandle()->property("nativeWindowStyleMask").toUInt() & 8u)
+        << "a dialog with a size grip is resizable";
 
     // A dialog opened from that dialog is centred on it.
     dialog->move(100, 80);
@@ -229,7 +232,7 @@ TEST_F(QtManagerWidgets, ModalParentPreparesTheDialogsItShows) {
     sub->show();
     EXPECT_EQ(sub->pos(), QPoint(100 + (300 - 100) / 2, 80 + (200 - 50) / 2));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(sub->property("nativeWindowResizable").toBool());
+    EXPECT_FALSE(sub->windowHandle()->property("nativeWindowStyleMask").toUInt() & 8u);
 
     dialog->hide();
     EXPECT_FALSE(parent->isVisible());

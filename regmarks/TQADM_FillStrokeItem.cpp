@@ -96,7 +96,7 @@ void DrawStrokeSwatch(IADMDrawer& drawer, int x, int y, const AIColor& color) {
 AIColor ColorForDialog(const AIColor& color) {
     AIColor shown = color;
     if (color.kind == kCustomColor) {
-        const bool keep = sAICustomColor && sAICustomColor->IsSpotColor(color.c.color);
+        const bool keep = sAICustomColor && sAICustomColor->IsSpotColor && sAICustomColor->IsSpotColor(color.c.color);
         AIRGBColor rgb{};
         if (!keep && AIColorToDisplayRGB(color, &rgb) == 0) {
             shown = AIColor{};
@@ -173,7 +173,9 @@ void TQADM_FillStrokeItem::EditFrontColor() {
     AISwatchListRef swatches = nullptr;
     if (sAISwatchList) sAISwatchList->GetSwatchList(nullptr, &swatches);
     AIColor chosen = shown;
-    if (!sAIPaintStyle || !sAIPaintStyle->ShowColorDialog(&shown, swatches, &chosen)) return;
+    if (!sAIPaintStyle || !sAIPaintStyle->ShowColorDialog || !sAIPaintStyle->ShowColorDialog(&shown, swatches, &chosen)) {
+        return;
+    }
     if (fFillInFront) {
         SetFillColor(chosen);
     } else {

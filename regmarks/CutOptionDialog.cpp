@@ -41,7 +41,10 @@ TQADM_NumericEdit* NewLengthEdit(TQADM_ItemParent* parent, double minimum, ADMUn
 }  // namespace
 
 CutOptionDialog::CutOptionDialog(CutOption* editedOptions)
-    : TQADM_ModalDialog(false), options(editedOptions), previousShape(editedOptions->shape), cachedStroke(RegmarkBlack()) {}
+    : TQADM_ModalDialog(false),
+      options(editedOptions),
+      previousShape(editedOptions->shape),
+      cachedStroke(RegmarkBlack()) {}
 
 CutOptionDialog::~CutOptionDialog() = default;
 

@@ -72,15 +72,19 @@ ADMRect DrawSwatchBase(IADMDrawer& drawer, const ADMRect& r, const AIColor& colo
     return inside;
 }
 
+ADMRect SwatchAt(int x, int y) {
+    return {x, y, x + TQADM_FillStrokeItem::kSwatchSize, y + TQADM_FillStrokeItem::kSwatchSize};
+}
+
 void DrawFillSwatch(IADMDrawer& drawer, int x, int y, const AIColor& color) {
-    const ADMRect inside = DrawSwatchBase(drawer, {x, y, x + TQADM_FillStrokeItem::kSwatchSize, y + TQADM_FillStrokeItem::kSwatchSize}, color);
+    const ADMRect inside = DrawSwatchBase(drawer, SwatchAt(x, y), color);
     if (color.kind == kNoneColor) DrawNoneDiagonal(drawer, inside);
 }
 
 // The stroke shows as a square band: its colour between a white and grey frame pair outside and a
 // white and grey frame pair inside, with the window colour in the middle.
 void DrawStrokeSwatch(IADMDrawer& drawer, int x, int y, const AIColor& color) {
-    const ADMRect r{x, y, x + TQADM_FillStrokeItem::kSwatchSize, y + TQADM_FillStrokeItem::kSwatchSize};
+    const ADMRect r = SwatchAt(x, y);
     const ADMRect band = DrawSwatchBase(drawer, r, color);
     drawer.SetADMColor(kWhite);
     drawer.DrawRect(Inset(r, 5));

@@ -268,6 +268,16 @@ void AddDocumentCommands(ScriptCommands& c) {
               }
               host.PickerAnswers().push_back(answer);
           });
+    c.Add("color-dialog", "color-dialog COLOR | color-dialog cancel   (none, rgb:RRGGBB, spot:NAME)", 1, 1,
+          [](Host& host, const Args& a) {
+              ColorDialogAnswer answer;
+              if (a[0] != "cancel") {
+                  bool paint = false;
+                  answer.color = ParseColor(host, a[0], paint);
+                  answer.confirm = true;
+              }
+              host.ColorDialogAnswers().push_back(answer);
+          });
     c.Add("pref", "pref boolean|integer|real|string \"PREFIX\" \"NAME\" VALUE", 4, 4, [](Host& host, const Args& a) {
         Preferences::Value v;
         if (a[0] == "boolean") {

@@ -1,4 +1,4 @@
-// The script commands over documents, menus, tools, timers and the colour picker.
+// The script commands over documents, menus, tools, timers, the colour picker and the colour dialog.
 #pragma once
 
 namespace dh {

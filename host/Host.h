@@ -31,6 +31,18 @@ struct PickerAnswer {
     AIRGBColor color{};
 };
 
+// How the colour dialog of the "AI Paint Style Suite" answers the next time the plug-in opens it.
+struct ColorDialogAnswer {
+    bool confirm = false;
+    AIColor color{};
+};
+
+// What the plug-in opened the colour dialog with.
+struct ColorDialogRequest {
+    AIColor color{};
+    AISwatchListRef swatches = nullptr;
+};
+
 struct NotifierRecord {
     std::string name;
     std::string type;
@@ -111,6 +123,10 @@ public:
 
     // Answers of the colour picker, used in order; with none queued the user cancels.
     std::deque<PickerAnswer>& PickerAnswers() { return fPickerAnswers; }
+    // Answers of the colour dialog, used in order; with none queued the user cancels. Every
+    // opening is recorded.
+    std::deque<ColorDialogAnswer>& ColorDialogAnswers() { return fColorDialogAnswers; }
+    std::vector<ColorDialogRequest>& ColorDialogRequests() { return fColorDialogRequests; }
 
 private:
     void ProvideCoreSuites();
@@ -132,6 +148,8 @@ private:
     std::deque<std::function<void()>> fDeferred;
     std::set<std::string> fQueuedNotifications;
     std::deque<PickerAnswer> fPickerAnswers;
+    std::deque<ColorDialogAnswer> fColorDialogAnswers;
+    std::vector<ColorDialogRequest> fColorDialogRequests;
     int fCallDepth = 0;
     bool fFlushing = false;
 };

@@ -18,4 +18,7 @@ struct AICustomColorSuite {
     AIErr (*GetNthCustomColor)(int32_t n, AICustomColorHandle* handle);
     AIErr (*GetCustomColorByName)(const ai::UnicodeString& name, AICustomColorHandle* handle);
     AIBoolean (*ValidateCustomColor)(AICustomColorHandle handle);
+    // True for a live custom colour that is a spot colour (its definition's flag has
+    // kCustomSpotColor); false for a process colour and for a handle that is not a live colour.
+    AIBoolean (*IsSpotColor)(AICustomColorHandle handle);
 };

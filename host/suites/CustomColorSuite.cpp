@@ -93,10 +93,15 @@ AIErr GetCustomColorByName(const ai::UnicodeString& name, AICustomColorHandle* h
 
 AIBoolean ValidateCustomColor(AICustomColorHandle handle) { return C(handle) != nullptr; }
 
+AIBoolean IsSpotColor(AICustomColorHandle handle) {
+    const CustomColor* c = C(handle);
+    return c != nullptr && (c->definition.flag & kCustomSpotColor) != 0;
+}
+
 const AICustomColorSuite kSuite = {NewCustomColor,     DeleteCustomColor, GetCustomColor,
                                    SetCustomColor,     GetCustomColorName, SetCustomColorName,
                                    CountCustomColors,  GetNthCustomColor, GetCustomColorByName,
-                                   ValidateCustomColor};
+                                   ValidateCustomColor, IsSpotColor};
 
 }  // namespace
 

@@ -27,6 +27,7 @@ void ProvideDocumentSuites(Host& host) {
     host.ProvideSuite("AI Matching Art Suite", MatchingArtSuite());
     host.ProvideSuite("AI Unicode String Suite", UnicodeStringSuite());
     host.ProvideSuite("AI Color Conversion Suite", ColorConversionSuite());
+    host.ProvideSuite("AI Paint Style Suite", PaintStyleSuite());
 }
 
 }  // namespace dh

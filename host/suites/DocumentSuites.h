@@ -30,5 +30,6 @@ const void* RealMathSuite();
 const void* MatchingArtSuite();
 const void* UnicodeStringSuite();
 const void* ColorConversionSuite();
+const void* PaintStyleSuite();
 
 }  // namespace dh

@@ -7,7 +7,9 @@
 #include "AIArt.h"
 #include "AIFilePath.h"
 #include "AILayer.h"
+#include "AICustomColor.h"
 #include "AIMenu.h"
+#include "AIPaintStyle.h"
 #include "AINotifier.h"
 #include "AIPath.h"
 #include "AIPathStyle.h"
@@ -141,6 +143,69 @@ TEST_F(HostSuitesTest, ToolClick) {
     EXPECT_EQ(RunScriptReporting(*fHost, script, "s", errors), 0) << errors.str();
     EXPECT_EQ(sFake.events, (std::vector<std::string>{"AI Select 0,0", "AI Track Cursor 12.5,40",
                                                       "AI Mouse Down 12.5,40", "AI Mouse Up 12.5,40"}));
+}
+
+TEST_F(HostSuitesTest, ColourDialogAnswersAsScriptedAndRecordsWhatItWasGiven) {
+    Start();
+    auto* paint = Suite<AIPaintStyleSuite>("AI Paint Style Suite", 1010);
+    ASSERT_NE(paint, nullptr);
+    std::istringstream script("spot \"Thru-cut\" rgb:ff0000\ncolor-dialog rgb:0080ff\ncolor-dialog cancel\n"
+                              "color-dialog spot:Thru-cut\ncolor-dialog none\ncolor-dialog spot:Missing\n"
+                              "color-dialog\n");
+    std::ostringstream errors;
+    EXPECT_EQ(RunScriptReporting(*fHost, script, "s", errors), 2);
+    EXPECT_NE(errors.str().find("s:6: no custom colour \"Missing\""), std::string::npos) << errors.str();
+    ASSERT_EQ(fHost->ColorDialogAnswers().size(), 4u);
+
+    AIColor gray{};
+    gray.kind = kGrayColor;
+    gray.g.gray = 0.25;
+    AIColor result = gray;
+    AISwatchListRef list = reinterpret_cast<AISwatchListRef>(fHost->CurrentDocument());
+    EXPECT_TRUE(paint->ShowColorDialog(&gray, list, &result));  // rgb:0080ff
+    EXPECT_EQ(result.kind, kThreeColor);
+    EXPECT_DOUBLE_EQ(result.rgb.green, 128 / 255.0);
+    result = gray;
+    EXPECT_FALSE(paint->ShowColorDialog(&gray, nullptr, &result));  // cancel
+    EXPECT_EQ(result.kind, kGrayColor);
+    EXPECT_TRUE(paint->ShowColorDialog(&gray, nullptr, &result));  // the spot colour
+    EXPECT_EQ(result.kind, kCustomColor);
+    EXPECT_EQ(result.c.color, reinterpret_cast<AICustomColorHandle>(fHost->CurrentDocument()->FindCustomColor("Thru-cut")));
+    EXPECT_TRUE(paint->ShowColorDialog(&gray, nullptr, &result));  // none
+    EXPECT_EQ(result.kind, kNoneColor);
+    result = gray;
+    EXPECT_FALSE(paint->ShowColorDialog(&gray, nullptr, &result));  // nothing queued: the user cancels
+    EXPECT_EQ(result.kind, kGrayColor);
+
+    ASSERT_EQ(fHost->ColorDialogRequests().size(), 5u);
+    EXPECT_EQ(fHost->ColorDialogRequests()[0].swatches, list);
+    EXPECT_EQ(fHost->ColorDialogRequests()[1].swatches, nullptr);
+    EXPECT_EQ(fHost->ColorDialogRequests()[0].color.kind, kGrayColor);
+    EXPECT_DOUBLE_EQ(fHost->ColorDialogRequests()[0].color.g.gray, 0.25);
+    std::vector<std::string> lines;
+    for (const std::string& line : fHost->Log().Lines()) {
+        if (line.rfind("color-dialog ", 0) == 0) lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "color-dialog gray 0.25 with swatches");
+    EXPECT_EQ(lines[1], "color-dialog gray 0.25 without swatches");
+}
+
+TEST_F(HostSuitesTest, OnlyALiveSpotColourIsASpotColour) {
+    Start();
+    auto* custom = Suite<AICustomColorSuite>("AI Custom Color Suite", 1008);
+    AICustomColor definition{};
+    definition.kind = kCustomThreeColor;
+    AICustomColorHandle process = nullptr;
+    AICustomColorHandle spot = nullptr;
+    ASSERT_EQ(custom->NewCustomColor(&definition, ai::UnicodeString("Process"), &process), 0);
+    definition.flag = kCustomSpotColor;
+    ASSERT_EQ(custom->NewCustomColor(&definition, ai::UnicodeString("Spot"), &spot), 0);
+    EXPECT_FALSE(custom->IsSpotColor(process));
+    EXPECT_TRUE(custom->IsSpotColor(spot));
+    EXPECT_FALSE(custom->IsSpotColor(nullptr));
+    ASSERT_EQ(custom->DeleteCustomColor(spot), 0);
+    EXPECT_FALSE(custom->IsSpotColor(spot));
 }
 
 TEST_F(HostSuitesTest, PreferencesAreTypedAndKept) {

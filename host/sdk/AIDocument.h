@@ -5,14 +5,15 @@
 
 constexpr const char* kAIDocumentSuite = "AI Document Suite";
 
-// Ruler unit codes.
+// Ruler unit codes (the host's own numbering; 0 is no unit).
 enum AIUnits : int16_t {
-    kPointsUnits = 0,
     kInchesUnits = 1,
     kCentimetersUnits = 2,
-    kMillimetersUnits = 3,
+    kPointsUnits = 3,
     kPicasUnits = 4,
-    kPixelsUnits = 5,
+    kMillimetersUnits = 5,
+    kPixelsUnits = 6,
+    kQUnits = 7,
 };
 
 struct AIDocumentSetup {

@@ -136,8 +136,18 @@ TEST_F(HelpersTest, RulerUnits) {
         fHost->Prefs().Put("", "rulerType", dh::Preferences::Value{dh::Preferences::Type::Integer, false, c.rulerType, 0, ""});
         EXPECT_EQ(HXW_GetRulerUnits(), c.units) << c.rulerType;
     }
-    NewDocument().SetRulerUnits(kMillimetersUnits);
+    // A new document rules in points, and the host's codes reach the dialogs as their units.
+    dh::Document& document = NewDocument();
+    int32_t dialogUnits = -1;
+    ASSERT_EQ(HXW_ToDialogUnits(HXW_GetRulerUnits(), &dialogUnits), 0);
+    EXPECT_EQ(dialogUnits, 1) << "points";
+    document.SetRulerUnits(kMillimetersUnits);
     EXPECT_EQ(HXW_GetRulerUnits(), kMillimetersUnits);
+    ASSERT_EQ(HXW_ToDialogUnits(HXW_GetRulerUnits(), &dialogUnits), 0);
+    EXPECT_EQ(dialogUnits, 3) << "millimetres";
+    document.SetRulerUnits(kInchesUnits);
+    ASSERT_EQ(HXW_ToDialogUnits(HXW_GetRulerUnits(), &dialogUnits), 0);
+    EXPECT_EQ(dialogUnits, 2) << "inches";
 }
 
 TEST_F(HelpersTest, DocumentScale) {

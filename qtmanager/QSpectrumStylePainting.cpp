@@ -360,10 +360,14 @@ void QSpectrumStyle::drawItemText(QPainter* painter, const QRect& rect, int flag
                 return metrics.boundingRect(rect, flags | Qt::TextExpandTabs, candidate, kTabWidth, relative.data())
                     .width();
             };
-            while (!shown.isEmpty() && width(shown) > rect.width()) {
-                shown[shown.size() - 1] = QChar(0x2026);
-                if (width(shown) <= rect.width()) break;
-                shown.chop(1);
+            // Once too wide, the text ends in an ellipsis that replaces one character more each
+            // round, until it fits or nothing is left.
+            if (width(shown) > rect.width()) {
+                while (!shown.isEmpty()) {
+                    shown[shown.size() - 1] = QChar(0x2026);
+                    if (width(shown) <= rect.width()) break;
+                    shown.chop(1);
+                }
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <climits>
 
 #include "qtmanager/QSpectrumMetrics.h"
 #include "qtmanager/QSpectrumStyle.h"
@@ -65,6 +66,17 @@ QRect ComboBoxRect(const QStyle* proxy, const QStyleOptionComboBox* combo, QStyl
     }
 }
 
+// QStyle::sliderPositionFromValue, also for ranges wider than an int, where Qt's own computation
+// overflows and puts the thumb far off the bar.
+int SliderPosition(int minimum, int maximum, int value, int span, bool upsideDown) {
+    const long long range = static_cast<long long>(maximum) - minimum;
+    if (range <= INT_MAX) return QStyle::sliderPositionFromValue(minimum, maximum, value, span, upsideDown);
+    if (span <= 0 || value < minimum) return 0;
+    if (value > maximum) return upsideDown ? span : 0;
+    const long long p = upsideDown ? static_cast<long long>(maximum) - value : static_cast<long long>(value) - minimum;
+    return static_cast<int>(static_cast<double>(p) * (static_cast<double>(span) / static_cast<double>(range)));
+}
+
 // Scroll bar. With both buttons at one end, groove and thumb end before the two buttons, so that
 // the thumb never lies under a button and can always be grabbed.
 QRect ScrollBarRect(const QStyle* proxy, const QStyleOptionSlider* bar, QStyle::SubControl sub, const QWidget* widget) {
@@ -102,9 +114,8 @@ QRect ScrollBarRect(const QStyle* proxy, const QStyleOptionSlider* bar, QStyle::
     int length = (range > kScrollBarMaxProportionalRange || proportional < sliderMin) ? sliderMin
                                                                                        : static_cast<int>(proportional);
     length = std::min(length, available);
-    const int start = QStyle::sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
-                                                      available - length, bar->upsideDown) +
-                      startInset;
+    const int start =
+        SliderPosition(bar->minimum, bar->maximum, bar->sliderPosition, available - length, bar->upsideDown) + startInset;
     const int end = start + length;
     switch (sub) {
         case QStyle::SC_ScrollBarSlider: {

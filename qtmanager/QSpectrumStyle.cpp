@@ -12,7 +12,11 @@
 #include <QPushButton>
 #include <private/qstylesheetstyle_p.h>
 
+#include <QPainter>
+#include <QStyleOption>
+
 #include "platform/SystemColors.h"
+#include "qtmanager/QStyleSelector.h"
 #include "qtmanager/TQADMShared.h"
 
 namespace TQADMQtManager {
@@ -125,7 +129,44 @@ void QSpectrumStyle::drawControl(ControlElement element, const QStyleOption* opt
 
 void QSpectrumStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                         const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        DrawComboBox(option, painter, widget);
+        return;
+    }
     QCommonStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void QSpectrumStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (!combo) return;
+    const State state = combo->state;
+    const bool enabled = state & State_Enabled;
+    if (combo->editable && (combo->subControls & SC_ComboBoxEditField)) {
+        const QPalette::ColorGroup group =
+            !enabled ? QPalette::Disabled : ((state & State_HasFocus) ? QPalette::Active : QPalette::Inactive);
+        const QRect field = proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
+        painter->fillRect(field.adjusted(-1, -1, 1, 1), combo->palette.color(group, QPalette::Base));
+    }
+    if (combo->subControls & SC_ComboBoxArrow) {
+        const QRect arrow = proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
+        const int entry = !enabled ? 2 : ((state & (State_MouseOver | State_HasFocus)) ? 1 : 0);
+        const QColor body = sControlBodyCtlColors[entry];
+        if (combo->editable) {
+            painter->fillRect(arrow, body);
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, !QStyleSelector::sAntialiasingDisabled);
+            painter->setPen(QPen(ResolveControlColor(sControlFrameCtlColors, 3, state, false), 1));
+            painter->drawLine(QPointF(arrow.left() + 0.5, arrow.top() + 0.5), QPointF(arrow.left() + 0.5, arrow.bottom() + 0.5));
+            painter->restore();
+        } else {
+            const int inset = combo->frame ? 2 : 0;
+            painter->fillRect(combo->rect.adjusted(inset, inset, -inset, -inset), body);
+        }
+        const qreal x = (arrow.left() + arrow.right()) / 2 - 2;
+        const qreal y = (arrow.top() + arrow.bottom()) / 2 - 1;
+        DrawArrow(QRectF(x, y, 7, 5), Qt::DownArrow, combo, painter, false);
+    }
+    if ((combo->subControls & SC_ComboBoxFrame) && combo->frame) DrawControlFrame(combo->rect, combo, painter, widget, false);
 }
 
 // A widget taking on the host look gets the palette of its class, so that it shows the colour

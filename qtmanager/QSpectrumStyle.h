@@ -122,6 +122,9 @@ protected:
 private:
     friend class QSpectrumStyleTestAccess;
 
+    // A combo box: the common style has no drawing of its own for one.
+    void DrawComboBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+
     static void UpdateAIUIColorScheme();
     static void UpdateStyle();
     static void UpdateControlColors();

@@ -102,8 +102,34 @@ BENCHMARK(BM_ListFusion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormHostLook)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormFusion)->Unit(benchmark::kMicrosecond);
 
+// Pictures of the form and the top of the list in the light and the dark scheme, for a look.
+int WriteGrabs(const QString& folder) {
+    struct Scheme {
+        double brightness;
+        const char* name;
+    };
+    int failures = 0;
+    for (const Scheme& scheme : {Scheme{1.0, "light"}, Scheme{0.0, "dark"}}) {
+        QtManager::SetupUIColorScheme(scheme.brightness);
+        const std::unique_ptr<BenchDialog> form = MakeFormDialog(true);
+        const std::unique_ptr<BenchDialog> list = MakeListDialog(true);
+        list->resize(260, 260);
+        form->show();
+        list->show();
+        QCoreApplication::processEvents();
+        const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(scheme.name));
+        if (!form->grab().save(folder + QStringLiteral("/form") + suffix)) ++failures;
+        if (!list->grab().save(folder + QStringLiteral("/list") + suffix)) ++failures;
+    }
+    QtManager::SetupUIColorScheme(1.0);
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
+// bench_style_paint [benchmark options]   runs the benchmarks
+// bench_style_paint --grab FOLDER         writes form-light.png, form-dark.png, list-light.png and
+//                                         list-dark.png into the folder instead
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     dh::HostOptions options;
@@ -113,11 +139,16 @@ int main(int argc, char** argv) {
     if (host.Startup() != 0) return 1;
     QtManager::IncreaseDialogCount();
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int result = 0;
+    if (argc == 3 && std::string(argv[1]) == "--grab") {
+        result = WriteGrabs(QString::fromLocal8Bit(argv[2]));
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
 
     QtManager::DecreaseDialogCount();
     host.Shutdown();
-    return 0;
+    return result;
 }

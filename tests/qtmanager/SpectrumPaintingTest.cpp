@@ -374,6 +374,43 @@ TEST_F(SpectrumPainting, TheStylesPicturesFollowTheScheme) {
     EXPECT_NE(pole.pixelIndex(0, 16), set);
 }
 
+TEST_F(SpectrumPainting, ComboBoxesReadAsOneButtonUnlessEditable) {
+    QStyleOptionComboBox combo;
+    combo.rect = QRect(0, 0, 100, 22);
+    combo.frame = true;
+    combo.subControls = QStyle::SC_All;
+    auto paint = [&](bool editable, QStyle::State state) {
+        QImage image = Canvas(100, 22);
+        combo.editable = editable;
+        combo.state = state;
+        combo.palette.setColor(QPalette::Inactive, QPalette::Base, QColor(3, 3, 3));
+        QPainter painter(&image);
+        Style()->drawComplexControl(QStyle::CC_ComboBox, &combo, &painter, nullptr);
+        return image;
+    };
+    const QImage button = paint(false, kEnabled);
+    EXPECT_EQ(button.pixelColor(40, 11), Access::Tag(Access::kControlBody, 0));
+    EXPECT_EQ(button.pixelColor(82, 4), Access::Tag(Access::kControlBody, 0)) << "no separator";
+    EXPECT_EQ(button.pixelColor(40, 1), Access::Tag(Access::kControlFrame, 0));
+    EXPECT_EQ(paint(false, kHover).pixelColor(40, 11), Access::Tag(Access::kControlBody, 1));
+    EXPECT_EQ(paint(false, kDisabled).pixelColor(40, 11), Access::Tag(Access::kControlBody, 2));
+
+    const QImage editable = paint(true, kEnabled);
+    EXPECT_EQ(editable.pixelColor(40, 11), QColor(3, 3, 3)) << "the edit field shows the base colour";
+    EXPECT_EQ(editable.pixelColor(82, 4), Access::Tag(Access::kControlFrame, 0)) << "a separator left of the arrow";
+    EXPECT_EQ(editable.pixelColor(85, 4), Access::Tag(Access::kControlBody, 0));
+    EXPECT_TRUE(HasInk(editable, 90, 11)) << "the arrow in the middle of its area";
+
+    QStyleOption wrong;
+    wrong.rect = combo.rect;
+    QImage untouched = Canvas(100, 22);
+    QPainter painter(&untouched);
+    Style()->drawComplexControl(QStyle::CC_ComboBox, reinterpret_cast<const QStyleOptionComplex*>(&wrong), &painter,
+                                nullptr);
+    painter.end();
+    EXPECT_EQ(InkRows(untouched), 0) << "a wrong option draws nothing";
+}
+
 // Draws text as a widget would, so that the style sees the widget as the painter's device.
 class TextWidget : public QWidget {
 public:

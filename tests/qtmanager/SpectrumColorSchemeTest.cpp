@@ -31,6 +31,16 @@ std::vector<QColor> AllColours() {
     return all;
 }
 
+// The host can change its scheme while no dialog is open: no application, no pictures to make.
+TEST(SpectrumWithoutApplication, SchemeChangesNeedNoApplication) {
+    ASSERT_EQ(qApp, nullptr);
+    QSpectrumStyle::SetupUIColorScheme(0.0);
+    EXPECT_TRUE(QSpectrumStyle::IsInDarkMode());
+    EXPECT_EQ(Access::WindowBg(), Gray(50));
+    QSpectrumStyle::SetupUIColorScheme(1.0);
+    EXPECT_FALSE(QSpectrumStyle::IsInDarkMode());
+}
+
 class SpectrumColorScheme : public SpectrumStyleTest {};
 
 TEST_F(SpectrumColorScheme, LightestBrightnessGivesTheLightScheme) {

@@ -24,6 +24,8 @@ using TQADMQtManager::QSpectrumStyle;
 using TQADMQtManager::QStyleSelector;
 using TQADMQtManager::QtManager;
 
+QRect R(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right, bottom)); }
+
 class SpectrumMetrics : public SpectrumStyleTest {};
 
 TEST_F(SpectrumMetrics, PixelMetricsWithoutAnOption) {
@@ -221,6 +223,34 @@ TEST_F(SpectrumMetrics, SubElementRectangles) {
     const QRect base = Style()->QCommonStyle::subElementRect(QStyle::SE_LineEditContents, &edit, nullptr);
     const QRect contents = Style()->subElementRect(QStyle::SE_LineEditContents, &edit);
     EXPECT_EQ(contents.bottom(), base.bottom() - (evenText && base.height() % 2 == 1 ? 1 : 0));
+}
+
+TEST_F(SpectrumMetrics, HeaderSectionsShareTheirBorders) {
+    QStyleOptionHeader header;
+    header.rect = QRect(0, 0, 100, 20);
+    header.state = QStyle::State_Horizontal;
+    header.position = QStyleOptionHeader::OnlyOneSection;
+    header.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    EXPECT_EQ(Style()->subElementRect(QStyle::SE_HeaderArrow, &header), R(82, 7, 94, 11)) << "13 x 5 at the right";
+    EXPECT_EQ(Style()->subElementRect(QStyle::SE_HeaderLabel, &header), R(5, 1, 96, 18));
+    header.sortIndicator = QStyleOptionHeader::SortUp;
+    EXPECT_EQ(Style()->subElementRect(QStyle::SE_HeaderLabel, &header), R(5, 1, 79, 18));
+    header.direction = Qt::RightToLeft;
+    EXPECT_EQ(Style()->subElementRect(QStyle::SE_HeaderArrow, &header), R(5, 7, 17, 11));
+
+    // A middle section outside a view grows toward its predecessor and shares its bottom line.
+    header.direction = Qt::LeftToRight;
+    header.sortIndicator = QStyleOptionHeader::None;
+    header.position = QStyleOptionHeader::Middle;
+    header.text = QStringLiteral("Name");
+    header.fontMetrics = QFontMetrics(QApplication::font());
+    const QSize contents(header.fontMetrics.horizontalAdvance(header.text), header.fontMetrics.height());
+    const QSize base = Style()->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &header, contents, nullptr);
+    EXPECT_EQ(Style()->sizeFromContents(QStyle::CT_HeaderSection, &header, contents),
+              QSize(base.width() + 4 + 1, base.height() - 1));
+    header.sortIndicator = QStyleOptionHeader::SortDown;
+    const QSize sorted = Style()->QCommonStyle::sizeFromContents(QStyle::CT_HeaderSection, &header, contents, nullptr);
+    EXPECT_EQ(Style()->sizeFromContents(QStyle::CT_HeaderSection, &header, contents).width(), sorted.width() + 4 + 17 + 1);
 }
 
 TEST_F(SpectrumMetrics, DisabledIconsTurnGrayAndFaint) {

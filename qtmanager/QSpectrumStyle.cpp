@@ -176,7 +176,7 @@ void QSpectrumStyle::polish(QWidget* widget) {
     if (!widget || !sColorsInitialized) return;
     if (const QPalette* palette = ClassPalette(widget)) {
         widget->setPalette(*palette);
-        if (widget->isWindow()) widget->setAutoFillBackground(true);
+        if (palette == &sStandardPalette) widget->setAutoFillBackground(true);
     }
 }
 

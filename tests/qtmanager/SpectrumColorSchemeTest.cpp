@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "AIUserInterfaceTheme.h"
+#include "platform/SystemColors.h"
 #include "tests/qtmanager/SpectrumStyleFixture.h"
 
 namespace spectrumtest {
@@ -201,6 +202,24 @@ TEST_F(SpectrumColorScheme, ControlColoursAndPalettesForHostLookWidgets) {
     EXPECT_EQ(QSpectrumStyle::GetPalette(&list, nullptr), Access::ViewPalette());
     EXPECT_EQ(QSpectrumStyle::GetPalette(nullptr, "QMenu"), Access::PopupPalette());
     EXPECT_EQ(QSpectrumStyle::GetPalette(&plain, nullptr), Access::StandardPalette());
+}
+
+TEST_F(SpectrumColorScheme, SelectionColoursComeFromTheSystemWhenItAnswers) {
+    // A new application makes a new master style, which samples the system's selection colours.
+    auto restart = [] {
+        while (qApp) QtManager::DecreaseDialogCount();
+        QtManager::IncreaseDialogCount();
+    };
+    platform::SetSystemHighlight({1, 2, 3}, {4, 5, 6});
+    restart();
+    EXPECT_EQ(Access::EditHighlightBg(), QColor(1, 2, 3));
+    EXPECT_EQ(QSpectrumStyle::GetPalette(QtManager::kStandardPalette).color(QPalette::Active, QPalette::HighlightedText),
+              QColor(4, 5, 6));
+    platform::ClearSystemHighlight();
+    restart();
+    EXPECT_EQ(Access::EditHighlightBg(), QColor(166, 201, 255)) << "the defaults when sampling fails";
+    EXPECT_EQ(QSpectrumStyle::GetPalette(QtManager::kStandardPalette).color(QPalette::Active, QPalette::HighlightedText),
+              QColor(Qt::black));
 }
 
 TEST_F(SpectrumColorScheme, StandardViewAndPopupPalettes) {

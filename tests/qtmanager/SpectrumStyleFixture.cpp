@@ -2,6 +2,8 @@
 
 #include <QScreen>
 
+#include "platform/SystemColors.h"
+
 namespace TQADMQtManager {
 
 QColor* QSpectrumStyleTestAccess::Colors(Set set) {
@@ -66,6 +68,7 @@ void SpectrumStyleTest::SetUp() {
 }
 
 void SpectrumStyleTest::TearDown() {
+    platform::ClearSystemHighlight();
     QStyleSelector::sAIUITheme = fTheme;
     QStyleSelector::sAntialiasingDisabled = false;
     QStyleSelector::sSliderButtonsOnSameSide = false;

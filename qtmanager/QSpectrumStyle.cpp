@@ -1,3 +1,5 @@
+// The host-look style's instances, the redirection of host-look widgets onto it, and the dispatch
+// of element drawing and widget polish.
 #include "qtmanager/QSpectrumStyle.h"
 
 #include <QAbstractScrollArea>
@@ -10,44 +12,35 @@
 #include <QPushButton>
 #include <private/qstylesheetstyle_p.h>
 
-#include <algorithm>
+#include <QPainter>
+#include <QStyleOption>
 
-#include "AIPreference.h"
-#include "AIUserInterfaceTheme.h"
+#include "platform/SystemColors.h"
 #include "qtmanager/QStyleSelector.h"
-#include "qtmanager/SharedResources.h"
 #include "qtmanager/TQADMShared.h"
 
 namespace TQADMQtManager {
 namespace {
 
-// One entry of a colour coefficient table: out = clamp(base - ((ref - in) * mul) / div, 0, 255).
-struct ColorCoeffs {
-    uint8_t ref;
-    int8_t div;
-    uint8_t base;
-    int8_t mul;
-};
-
-// Light row, then dark row.
-constexpr ColorCoeffs kWindowBgColorBaseCoeffs[2] = {{255, -127, 240, -56}, {127, -127, 83, -33}};
-constexpr ColorCoeffs kWindowFgColorBaseCoeffs[2] = {{255, -127, 41, -41}, {127, -127, 255, -51}};
-
-int ApplyCoeffs(const ColorCoeffs& coeffs, int in) {
-    const int out = coeffs.base - ((coeffs.ref - in) * coeffs.mul) / coeffs.div;
-    return std::clamp(out, 0, 255);
-}
-
-QSpectrumStyle* sMasterInstance = nullptr;
-bool sDarkMode = false;
-QColor sWindowBgColor;
-QColor sWindowFgColor;
+// The selection colours until the system says otherwise.
+const QColor kDefaultEditHighlightBg(166, 201, 255);
+const QColor kDefaultEditHighlightFg(Qt::black);
 
 bool IsSpectrumStyle(const QStyle* style) { return style && InheritsClass(style, "QSpectrumStyle"); }
 
 }  // namespace
 
 QSpectrumStyle::QSpectrumStyle(bool master) {
+    if (!sColorsInitialized || master) {
+        sEditHighlightBgColor = kDefaultEditHighlightBg;
+        sEditHighlightFgColor = kDefaultEditHighlightFg;
+        platform::RgbColor background{};
+        platform::RgbColor text{};
+        if (platform::SampleSystemHighlight(&background, &text)) {
+            sEditHighlightBgColor = QColor(background.red, background.green, background.blue);
+            sEditHighlightFgColor = QColor(text.red, text.green, text.blue);
+        }
+    }
     if (master) {
         sMasterInstance = this;
         UpdateAIUIColorScheme();
@@ -122,68 +115,75 @@ bool QSpectrumStyle::ShouldRetainNativeStyle(const QWidget* widget) {
     return area && area->viewport() == parent;
 }
 
-bool QSpectrumStyle::IsInDarkMode() { return sDarkMode; }
-
-QColor QSpectrumStyle::GetControlColor(const QWidget*, QtManager::EControlColor, bool) {
-    // The host-look control colours are not derived yet.
-    return QColor(Qt::black);
+// The host look's own elements come with the element drawing; until then the common style draws
+// them in the host look's colours.
+void QSpectrumStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const {
+    QCommonStyle::drawPrimitive(element, option, painter, widget);
 }
 
-QPalette QSpectrumStyle::GetPalette(QtManager::EControlPalette) { return QPalette(); }
-
-QPalette QSpectrumStyle::GetPalette(const QWidget* widget, const char* className) {
-    if (className) return QApplication::palette(className);
-    return widget ? QApplication::palette(widget) : QApplication::palette();
+void QSpectrumStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    QCommonStyle::drawControl(element, option, painter, widget);
 }
 
-void QSpectrumStyle::SetupUIColorScheme(double brightness) {
-    const int gray = brightness > 0 ? static_cast<int>(std::min(brightness, 1.0) * 255) : 0;
-    const int row = gray < 128 ? 1 : 0;
-    const int bg = ApplyCoeffs(kWindowBgColorBaseCoeffs[row], gray);
-    const int fg = ApplyCoeffs(kWindowFgColorBaseCoeffs[row], gray);
-    sWindowBgColor = QColor(bg, bg, bg);
-    sWindowFgColor = QColor(fg, fg, fg);
-    UpdateStyle();
-}
-
-void QSpectrumStyle::UpdateUIColorScheme() { UpdateAIUIColorScheme(); }
-
-void QSpectrumStyle::UpdateAIUIColorScheme() {
-    if (const AIUserInterfaceThemeSuite* theme = QStyleSelector::sAIUITheme) {
-        AIUIThemeColor color{};
-        color.alpha = 1.0;
-        if (theme->GetUIComponentColor(kAIUIComponentPanel, kAIUIItemPanelBackground, &color) == 0) {
-            sWindowBgColor = QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
-        }
-        if (theme->GetUIComponentColor(kAIUIComponentPanel, kAIUIItemPanelText, &color) == 0) {
-            sWindowFgColor = QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
-        }
-        UpdateStyle();
+void QSpectrumStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        DrawComboBox(option, painter, widget);
         return;
     }
-    AIReal brightness = 1.0;
-    if (const AIPreferenceSuite* preferences = QStyleSelector::sAIPreference) {
-        preferences->GetRealPreference(nullptr, "uiBrightness", &brightness);
+    QCommonStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void QSpectrumStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (!combo) return;
+    const State state = combo->state;
+    const bool enabled = state & State_Enabled;
+    if (combo->editable && (combo->subControls & SC_ComboBoxEditField)) {
+        const QPalette::ColorGroup group =
+            !enabled ? QPalette::Disabled : ((state & State_HasFocus) ? QPalette::Active : QPalette::Inactive);
+        const QRect field = proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
+        painter->fillRect(field.adjusted(-1, -1, 1, 1), combo->palette.color(group, QPalette::Base));
     }
-    SetupUIColorScheme(brightness);
+    if (combo->subControls & SC_ComboBoxArrow) {
+        const QRect arrow = proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
+        const int entry = !enabled ? 2 : ((state & (State_MouseOver | State_HasFocus)) ? 1 : 0);
+        const QColor body = sControlBodyCtlColors[entry];
+        if (combo->editable) {
+            painter->fillRect(arrow, body);
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, !QStyleSelector::sAntialiasingDisabled);
+            painter->setPen(QPen(ResolveControlColor(sControlFrameCtlColors, 3, state, false), 1));
+            painter->drawLine(QPointF(arrow.left() + 0.5, arrow.top() + 0.5), QPointF(arrow.left() + 0.5, arrow.bottom() + 0.5));
+            painter->restore();
+        } else {
+            const int inset = combo->frame ? 2 : 0;
+            painter->fillRect(combo->rect.adjusted(inset, inset, -inset, -inset), body);
+        }
+        const qreal x = (arrow.left() + arrow.right()) / 2 - 2;
+        const qreal y = (arrow.top() + arrow.bottom()) / 2 - 1;
+        DrawArrow(QRectF(x, y, 7, 5), Qt::DownArrow, combo, painter, false);
+    }
+    if ((combo->subControls & SC_ComboBoxFrame) && combo->frame) DrawControlFrame(combo->rect, combo, painter, widget, false);
 }
 
-void QSpectrumStyle::UpdateStyle() {
-    const bool wasDark = sDarkMode;
-    const QColor window = sWindowBgColor.isValid() ? sWindowBgColor : QColor(Qt::white);
-    sDarkMode = qGray(window.rgb()) < 128;
-    if (qApp) qApp->setProperty(kPropDarkMode, sDarkMode);
-    if (wasDark != sDarkMode) SharedResources::ReloadDynamicIcons();
+// A widget taking on the host look gets the palette of its class, so that it shows the colour
+// scheme from its first paint on.
+void QSpectrumStyle::polish(QWidget* widget) {
+    QCommonStyle::polish(widget);
+    if (!widget || !sColorsInitialized) return;
+    if (const QPalette* palette = ClassPalette(widget)) {
+        widget->setPalette(*palette);
+        if (palette == &sStandardPalette) widget->setAutoFillBackground(true);
+    }
 }
 
-QColor QSpectrumStyle::WindowBackgroundColor() { return sWindowBgColor; }
+void QSpectrumStyle::unpolish(QWidget* widget) { QCommonStyle::unpolish(widget); }
 
-QColor QSpectrumStyle::WindowForegroundColor() { return sWindowFgColor; }
+bool QSpectrumStyle::eventFilter(QObject* watched, QEvent* event) { return QCommonStyle::eventFilter(watched, event); }
 
-int QSpectrumStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                              QStyleHintReturn* returnData) const {
-    if (hint == kSliderButtonsOnSameSideHint) return QStyleSelector::sSliderButtonsOnSameSide ? 1 : 0;
-    return QCommonStyle::styleHint(hint, option, widget, returnData);
-}
+void QSpectrumStyle::timerEvent(QTimerEvent* event) { QCommonStyle::timerEvent(event); }
 
 }  // namespace TQADMQtManager

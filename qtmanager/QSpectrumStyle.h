@@ -1,14 +1,24 @@
 // The host-look style: draws widgets marked for the host's look the way the host draws its own
-// panels, in its light and dark colour schemes. It owns the colour scheme shared by all its
-// instances and the redirection of a host-look widget onto the host-look style. What it does not
-// draw itself, the common style draws.
+// panels, in its light and dark colour schemes. What it does not draw itself, the common style
+// draws. The class is split by job over these files:
+//   QSpectrumMetrics.h          the numbers of the look (colour coefficients, shapes, metrics)
+//   QSpectrumStyle.cpp          instances, redirection of widgets, element dispatch, polish
+//   QSpectrumColorScheme.cpp    the colour scheme: colours, colour sets, palettes
+//   QSpectrumStylePainting.cpp  painting routines: colour per state, frames, arrows, icons, text
+//   QSpectrumStyleMetrics.cpp   pixel metrics, contents sizes, hints, spacing, sub-elements
+//   QSpectrumStyleGeometry.cpp  sub-control rectangles of spin boxes, combo boxes, scroll bars, sliders
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QCommonStyle>
+#include <QIcon>
 #include <QPalette>
+#include <QVector>
 
 #include "qtmanager/QtManager.h"
+
+class QStyleOptionHeader;
 
 namespace TQADMQtManager {
 
@@ -17,41 +27,153 @@ class QSpectrumStyle : public QCommonStyle {
 
 public:
     // Custom style hint: the scroll bar's two buttons sit together at one end.
-    static constexpr StyleHint kSliderButtonsOnSameSideHint = static_cast<StyleHint>(0xF0000000);
+    static constexpr StyleHint kSliderButtonsOnSameSideHint = SH_CustomBase;
 
     explicit QSpectrumStyle(bool master);
     ~QSpectrumStyle() override;
 
+    // ---- Instances and redirection (QSpectrumStyle.cpp) ----
     // The one master style, made on first call; it clears itself when destroyed.
     static QSpectrumStyle* GetMasterInstance();
     // A new, non-master host-look style owned by the caller.
     static QSpectrumStyle* CreateInstance();
-
     // Puts a host-look widget onto the host-look style and returns that style; null when nothing
     // is to change. A null calling style stands for the application style.
     static QStyle* RedirectStyle(QWidget* widget, QStyle* callingStyle, bool* resolved);
     // Context menus of edits and views keep the native look even on host-look dialogs.
     static bool ShouldRetainNativeStyle(const QWidget* widget);
 
+    // ---- Colour scheme (QSpectrumColorScheme.cpp) ----
     static bool IsInDarkMode();
     static QColor GetControlColor(const QWidget* widget, QtManager::EControlColor color, bool enabled);
     static QPalette GetPalette(QtManager::EControlPalette palette);
     static QPalette GetPalette(const QWidget* widget, const char* className);
-
     // The colour scheme from a brightness from 0 (darkest) to 1 (lightest).
     static void SetupUIColorScheme(double brightness);
     // Re-reads the host's colour scheme (its theme colours, else its brightness) and restyles.
     static void UpdateUIColorScheme();
-
     static QColor WindowBackgroundColor();
     static QColor WindowForegroundColor();
+    QPalette standardPalette() const override;
 
+    // ---- Painting routines (QSpectrumStylePainting.cpp) ----
+    // The colour of a widget state from a colour set of `count` entries (normal, hovered,
+    // disabled, pressed, checked).
+    static QColor ResolveControlColor(const QColor* colors, unsigned count, State state, bool useFocus);
+    void DrawButtonFrame(const QRect& rect, const QStyleOption* option, QPainter* painter, const QWidget* widget,
+                         bool useFocus) const;
+    // joinedEdges: 1 left, 2 right, 4 top, 8 bottom edge joined to a neighbour.
+    void DrawMultiButtonFrame(const QRect& rect, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget, int joinedEdges) const;
+    void DrawMiniButtonFrame(const QRect& rect, const QStyleOption* option, QPainter* painter, const QWidget* widget,
+                             bool blend) const;
+    void DrawControlFrame(const QRect& rect, const QStyleOption* option, QPainter* painter, const QWidget* widget,
+                          bool clearFirst) const;
+    void DrawFrame(const QRect& rect, const QStyleOption* option, QPainter* painter, const QWidget* widget,
+                   bool clearFirst) const;
+    void DrawFlatFrame(const QRect& rect, const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawArrow(const QRectF& rect, Qt::ArrowType arrow, const QStyleOption* option, QPainter* painter,
+                   bool scrollBarArrow) const;
+    static QPixmap GetIconPixmap(const QIcon& icon, const QSize& wanted, QSize* logicalSize, const QWidget* widget,
+                                 bool enabled, bool on);
+    // The style's own pictures after a colour change: check mark, size grip, barber-pole texture.
+    static void UpdatePixmaps();
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    // Text with left tab stops at absolute x positions of the painter's widget.
+    void DrawTabularItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                             const QString& text, QPalette::ColorRole textRole, const QVector<int>& tabs) const;
+
+    // ---- Metrics, sizes and hints (QSpectrumStyleMetrics.cpp) ----
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                           const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    int layoutSpacing(QSizePolicy::ControlType control1, QSizePolicy::ControlType control2,
+                      Qt::Orientation orientation, const QStyleOption* option = nullptr,
+                      const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget = nullptr) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override;
+
+    // ---- Geometry of complex controls (QSpectrumStyleGeometry.cpp) ----
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget = nullptr) const override;
+    // A header section's rect grown so that neighbouring sections share one border line.
+    static QRect HeaderSectionRect(const QStyleOptionHeader* header, const QWidget* widget);
+
+    // ---- Element drawing and polish (QSpectrumStyle.cpp) ----
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    using QCommonStyle::polish;
+    using QCommonStyle::unpolish;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    friend class QSpectrumStyleTestAccess;
+
+    // A combo box: the common style has no drawing of its own for one.
+    void DrawComboBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+
     static void UpdateAIUIColorScheme();
     static void UpdateStyle();
+    static void UpdateControlColors();
+    static void UpdatePalette();
+    // Per channel in 0..1: a x first + b x second, clamped, opaque.
+    static QColor Blend(double a, const QColor& first, double b, const QColor& second);
+    // The palette a host-look widget gets for its class (window, view, popup), or null.
+    static const QPalette* ClassPalette(const QWidget* widget);
+
+    // The colour scheme, shared by every host-look style.
+    static QSpectrumStyle* sMasterInstance;
+    static bool sColorsInitialized;
+    static bool sDarkMode;
+    static QColor sWindowBgColor;
+    static QColor sWindowFgColor;
+    static QColor sEditBgColor;
+    static QColor sEditFgColor;
+    static QColor sEditActiveBgColor;
+    static QColor sEditActiveFgColor;
+    static QColor sEditHighlightBgColor;
+    static QColor sEditHighlightFgColor;
+    static QColor sViewBgColor;
+    static QColor sViewFgColor;
+    static QColor sViewHighlightBgColor;
+    static QColor sViewHighlightFgColor;
+    static QColor sPopupBgColor;
+    static QColor sPopupHighlightBgColor;
+    static QColor sFocusColor;
+    static QColor sFocusTextColor;
+    static QColor sProgressBarCtlColor;
+    static QBrush sProgressBarBarberPoleCtlColor;
+    // Colour sets, one entry per state: normal, hovered, disabled, pressed, checked.
+    static QColor sButtonFrameCtlColors[4];
+    static QColor sButtonBodyCtlColors[5];
+    static QColor sMiniButtonBodyCtlColors[5];
+    static QColor sMultiButtonBodyCtlColors[5];
+    static QColor sFrameCtlColors[3];
+    static QColor sControlFrameCtlColors[3];
+    static QColor sControlBodyCtlColors[3];
+    static QColor sIndicatorCtlColors[2];
+    static QColor sArrowIndicatorCtlColors[3];
+    static QColor sSliderGroove[3];
+    static QColor sScrollBarBodyCltColors[3];
+    static QColor sScrollBarArrowCltColors[3];
+    static QPalette sStandardPalette;
+    static QPalette sViewPalette;
+    static QPalette sPopupPalette;
+    static QIcon sCheckMarkPixmap;
+    static QIcon sSizeGripPixmap;
 };
 
 }  // namespace TQADMQtManager

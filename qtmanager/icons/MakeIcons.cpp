@@ -121,6 +121,10 @@ void DrawGlyph(QPainter& p, const QString& name, const Scheme& scheme) {
         p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
         p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+    } else if (Has(name, "SelectedTool")) {
+        // The check mark of menus and drop-down lists.
+        p.setPen(QPen(scheme.ink, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
     } else if (Has(name, "Commit")) {
         p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
     } else if (Has(name, "Cancel") || Has(name, "SearchStop")) {

@@ -19,6 +19,12 @@ public:
     using TQADM_Dialog::TQADM_Dialog;
 };
 
+class TQADM_MessageDialog : public TQADM_Dialog {
+    Q_OBJECT
+public:
+    using TQADM_Dialog::TQADM_Dialog;
+};
+
 }  // namespace qTQADM
 
 class QMacNativeWidget : public QWidget {

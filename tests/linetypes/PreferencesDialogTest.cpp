@@ -568,6 +568,24 @@ TEST_F(PreferencesDialogTest, APresetsFileThatDidNotReadInFullIsNeverOverwritten
     EXPECT_EQ(Messages(), std::vector<std::string>{LineTypeText::kPresetsNotWritten});
 }
 
+TEST_F(PreferencesDialogTest, WithoutUserInteractionNothingOpensAndNothingIsWritten) {
+    const std::string presets = PresetsWith({RGBEntry("Glue", 1, 0, 1)});
+    WritePresets(presets);
+    TheHost().MutableOptions().refuseInteraction = true;
+    auto dialog = std::make_unique<CutPreferencesDialog>();
+    EXPECT_FALSE(dialog->cancelled);
+    EXPECT_FALSE(dialog->isVisible());
+    dialog.reset();
+    LineType lineType;
+    { CutNewLineTypeDialog ask(lineType, [](const std::string&) { return false; }); }
+    TheHost().MutableOptions().refuseInteraction = false;
+    EXPECT_TRUE(lineType.name.empty());
+    EXPECT_FALSE(lineType.isCustomDataModel);
+    EXPECT_EQ(PresetsText(), std::optional<std::string>(presets));
+    EXPECT_FALSE(ShownNames("Standard"));
+    EXPECT_TRUE(Alerts().empty());
+}
+
 TEST_F(PreferencesDialogTest, ALongCustomNameIsReportedAndCutWhenTheDialogOpens) {
     const std::string longName(40, 'n');
     WritePresets(PresetsWith({RGBEntry(longName, 1, 0, 1)}));

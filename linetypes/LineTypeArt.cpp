@@ -18,9 +18,12 @@
 namespace {
 
 // One walk over the selection; remembers whether the layer last asked about is another plug-in's.
+// A walk over a layer's art knows the layer of everything it meets; a walk from some art asks the
+// host for the layer of each selected object.
 class ArtCollector {
 public:
-    ArtCollector(std::vector<AIArtHandle>& paths, ArtSet& others) : fPaths(paths), fOthers(others) {}
+    ArtCollector(std::vector<AIArtHandle>& paths, ArtSet& others, AILayerHandle layer = nullptr)
+        : fPaths(paths), fOthers(others), fLayer(layer) {}
 
     void Collect(AIArtHandle art) {
         int16_t type = kUnknownArt;
@@ -39,8 +42,8 @@ public:
             !(attributes & kArtSelected)) {
             return;
         }
-        AILayerHandle layer = nullptr;
-        if (sAIArt->GetLayerOfArt(art, &layer) != 0 || !layer) {
+        AILayerHandle layer = fLayer;
+        if (!layer && (sAIArt->GetLayerOfArt(art, &layer) != 0 || !layer)) {
             fOthers.insert(art);
         } else if (IsOther(layer)) {
             fOthers.insert(TopmostBelowLayerGroup(art, layer));
@@ -73,6 +76,7 @@ private:
 
     std::vector<AIArtHandle>& fPaths;
     ArtSet& fOthers;
+    AILayerHandle fLayer;  // null: not known
     AILayerHandle fLastLayer = nullptr;
     bool fLastIsOther = false;
 };
@@ -132,36 +136,31 @@ private:
     std::string fName;
 };
 
-// The layer of each line type during one move: made when missing (once found it stays), and
-// whether art can go there.
-class LineTypeLayerTargets {
-public:
-    // 0 and the layer's group, or null when the layer is hidden or locked; an error when the layer
-    // cannot be made or had.
-    ASErr Find(const std::string& name, AIArtHandle* group) {
-        auto known = fTargets.find(name);
-        if (known == fTargets.end()) {
-            Target target;
-            if (ASErr error = CreateMissingLineTypeLayers(name)) return error;
-            AILayerHandle layer = nullptr;
-            if (ASErr error = sAILayer->GetLayerByTitle(&layer, ai::UnicodeString::FromUTF8(name))) return error;
-            if (!layer) return kAINotFoundErr;
-            HXW_AILayer wrapper(layer);
-            if (wrapper.IsVisible() && wrapper.IsEditable()) {
-                target.group = wrapper.GetLayerArt();
-                if (!target.group) return kAINotFoundErr;
-            }
-            known = fTargets.emplace(name, target).first;
-        }
-        *group = known->second.group;
+// Moves art to the bottom of the layer's art group: 0 and moved, 0 and added to lockedOrHidden when
+// the layer is hidden or locked, or an error.
+ASErr MoveArtToLayer(AIArtHandle art, AILayerHandle layer, ArtSet& lockedOrHidden) {
+    HXW_AILayer target(layer);
+    if (!target.IsVisible() || !target.IsEditable()) {
+        lockedOrHidden.insert(art);
         return 0;
+    }
+    AIArtHandle group = target.GetLayerArt();
+    if (!group) return kAINotFoundErr;
+    return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group);
+}
+
+// The titles of the line types during one move, as the host takes them; the layers themselves are
+// looked up for every path, since making one line type's layer may move the others.
+class LineTypeTitles {
+public:
+    const ai::UnicodeString& Title(const std::string& name) {
+        auto it = fTitles.find(name);
+        if (it == fTitles.end()) it = fTitles.emplace(name, ai::UnicodeString::FromUTF8(name)).first;
+        return it->second;
     }
 
 private:
-    struct Target {
-        AIArtHandle group = nullptr;  // null: hidden or locked
-    };
-    std::map<std::string, Target> fTargets;
+    std::map<std::string, ai::UnicodeString> fTitles;
 };
 
 }  // namespace
@@ -176,7 +175,6 @@ void CollectSelectedArt(std::vector<AIArtHandle>& paths, ArtSet& others) {
     if (!sAILayer || !sAIArt) return;
     int32_t count = 0;
     if (sAILayer->CountLayers(&count) != 0) return;
-    ArtCollector collector(paths, others);
     for (int32_t i = 0; i < count; ++i) {
         AILayerHandle layer = nullptr;
         if (sAILayer->GetNthLayer(i, &layer) != 0 || !layer) return;
@@ -185,7 +183,7 @@ void CollectSelectedArt(std::vector<AIArtHandle>& paths, ArtSet& others) {
         if (!hasSelected) continue;
         AIArtHandle group = nullptr;
         if (sAIArt->GetFirstArtOfLayer(layer, &group) != 0) return;
-        collector.Collect(group);
+        ArtCollector(paths, others, layer).Collect(group);
     }
 }
 
@@ -235,14 +233,7 @@ ASErr MoveArtToLineTypeLayer(AIArtHandle art, const std::string& name, ArtSet& l
     AILayerHandle layer = nullptr;
     if (ASErr error = sAILayer->GetLayerByTitle(&layer, ai::UnicodeString::FromUTF8(name))) return error;
     if (!layer) return kAINotFoundErr;  // not moved: the caller reports it
-    HXW_AILayer target(layer);
-    if (!target.IsVisible() || !target.IsEditable()) {
-        lockedOrHidden.insert(art);
-        return 0;
-    }
-    AIArtHandle group = target.GetLayerArt();
-    if (!group) return kAINotFoundErr;
-    return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group);
+    return MoveArtToLayer(art, layer, lockedOrHidden);
 }
 
 ASErr MoveSelectionToLineTypeLayers(const std::set<std::string>& names) {
@@ -252,17 +243,22 @@ ASErr MoveSelectionToLineTypeLayers(const std::set<std::string>& names) {
     ArtSet lockedOrHidden;
     CollectSelectedArt(paths, failed);
     LineTypeReader reader;
-    LineTypeLayerTargets targets;
+    LineTypeTitles titles;
     std::string lineType;
     for (AIArtHandle art : paths) {
-        AIArtHandle group = nullptr;
-        if (!reader.Read(art, lineType) || !names.count(lineType) || targets.Find(lineType, &group) != 0) {
+        if (!reader.Read(art, lineType) || !names.count(lineType)) {
             failed.insert(art);
-        } else if (!group) {
-            lockedOrHidden.insert(art);
-        } else if (sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group) != 0) {
-            failed.insert(art);
+            continue;
         }
+        // The layer is looked up for each path: making a missing layer may gather the other
+        // plug-ins' layers, which puts copies in their place.
+        const ai::UnicodeString& title = titles.Title(lineType);
+        AILayerHandle layer = nullptr;
+        if (sAILayer->GetLayerByTitle(&layer, title) == 0 && !layer &&
+            CreateMissingLineTypeLayers(lineType) == 0) {
+            sAILayer->GetLayerByTitle(&layer, title);
+        }
+        if (!layer || MoveArtToLayer(art, layer, lockedOrHidden) != 0) failed.insert(art);
     }
     if (!lockedOrHidden.empty()) ShowMessage(LineTypeText::kLayersLockedOrHidden);
     if (!failed.empty()) ShowMessage(LineTypeText::kNotMoved);

@@ -32,7 +32,7 @@ std::unique_ptr<Document> Fixture() {
     group->name = "Cut Line Types";
     AIColor spot{};
     spot.kind = kCustomColor;
-    spot.c.color = reinterpret_cast<AICustomColorHandle>(cut);
+    spot.c.color = ToHandle<AICustomColorHandle>(cut);
     spot.c.tint = 0;
     d->NewSwatch(group, spot, 0)->name = "Thru-cut";
 
@@ -97,7 +97,7 @@ TEST(DocumentJson, SaveLoadSaveGivesTheSameText) {
     EXPECT_TRUE(outline->style.stroke.overprint);
     EXPECT_TRUE(outline->IsSelected());
     ASSERT_EQ(outline->style.stroke.color.kind, kCustomColor);
-    const auto* custom = reinterpret_cast<const CustomColor*>(outline->style.stroke.color.c.color);
+    const CustomColor* custom = loaded->Live<CustomColor>(outline->style.stroke.color.c.color);
     EXPECT_EQ(custom, loaded->FindCustomColor("Thru-cut"));
     EXPECT_EQ(custom->definition.flag & kCustomSpotColor, kCustomSpotColor);
     EXPECT_FALSE(loaded->FindLayer("Thru-cut")->editable);
@@ -127,9 +127,9 @@ TEST(DocumentJson, BrokenDocumentsAreRefusedClearly) {
     const Case cases[] = {
         {"{", "not JSON"},
         {replaced("dirohost-document", "other"), "not a dirohost document"},
-        {replaced("\"scale\": 4,", ""), "missing member \"scale\""},
-        {replaced("\"width\": 612", "\"width\": \"wide\""), "\"width\" is not a number"},
-        {replaced("\"width\": 612", "\"width\": -1"), "page size"},
+        {replaced("\"scale\": 4.0,", ""), "missing member \"scale\""},
+        {replaced("\"width\": 612.0", "\"width\": \"wide\""), "\"width\" is not a number"},
+        {replaced("\"width\": 612.0", "\"width\": -1"), "page size"},
         {[&] {
              // A colour naming a custom colour the document does not have.
              std::string text = good;
@@ -139,7 +139,13 @@ TEST(DocumentJson, BrokenDocumentsAreRefusedClearly) {
          "unknown custom colour \"Nope\""},
         {replaced("\"Process Blue \xC3\xA9\"", "\"Thru-cut\""), "listed twice"},
         {replaced("\"activeArtboard\": 0", "\"activeArtboard\": 5"), "active artboard"},
-        {replaced("[90, 710, 90, 710, 90, 710, true]", "[90, 710, true]"), "a segment needs"},
+        {[&] {
+             // The first segment of the first path with three values.
+             std::string text = good;
+             const size_t at = text.find('[', text.find("\"segments\": [") + 14);
+             return text.replace(at, text.find(']', at) + 1 - at, "[90, 710, true]");
+         }(),
+         "a segment needs"},
         {replaced("\"kind\": \"group\"", "\"kind\": \"blob\""), "unknown art kind"},
         {replaced("\"currentLayer\": 1", "\"currentLayer\": 9"), "current layer"},
         {deep, "nested too deeply"},
@@ -190,13 +196,14 @@ TEST(DocumentModel, LayersInsertDuplicateAndDelete) {
     EXPECT_EQ(d.LayerIndex(made), d.LayerIndex(a) - 1);
     ASSERT_EQ(made->group->children.size(), 1u);
     EXPECT_NE(made->group->children[0].get(), path);  // a copy with its own handle
-    EXPECT_TRUE(d.IsLive(made->group->children[0].get()));
+    EXPECT_EQ(d.Live<Art>(ToHandle<AIArtHandle>(made->group->children[0].get())), made->group->children[0].get());
 
     EXPECT_FALSE(d.ReorderArt(b->group.get(), kPlaceInsideOnTop, path));  // not into itself
     EXPECT_TRUE(d.ReorderArt(path, kPlaceInsideOnBottom, a->group.get()));
     EXPECT_EQ(path->layer, a);
+    const AIArtHandle handle = ToHandle<AIArtHandle>(path);
     d.DeleteLayer(a);
-    EXPECT_FALSE(d.IsLive(path));
+    EXPECT_EQ(d.Live<Art>(handle), nullptr);
 }
 
 TEST(DocumentModel, BoundsHitTestAndColours) {
@@ -218,11 +225,12 @@ TEST(DocumentModel, BoundsHitTestAndColours) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(d.NewCustomColor(def, "Spot"), nullptr);  // names are unique
     curve->style.stroke.color.kind = kCustomColor;
-    curve->style.stroke.color.c.color = reinterpret_cast<AICustomColorHandle>(c);
+    curve->style.stroke.color.c.color = ToHandle<AICustomColorHandle>(c);
     EXPECT_FALSE(d.DeleteCustomColor(c));  // still painted with
     curve->style.stroke.color.kind = kNoneColor;
+    const AICustomColorHandle handle = ToHandle<AICustomColorHandle>(c);
     EXPECT_TRUE(d.DeleteCustomColor(c));
-    EXPECT_FALSE(d.IsLive(c));
+    EXPECT_EQ(d.Live<CustomColor>(handle), nullptr);
 }
 
 }  // namespace

@@ -149,18 +149,50 @@ ASErr MoveArtToLayer(AIArtHandle art, AILayerHandle layer, ArtSet& lockedOrHidde
     return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group);
 }
 
-// The titles of the line types during one move, as the host takes them; the layers themselves are
-// looked up for every path, since making one line type's layer may move the others.
-class LineTypeTitles {
+// The layers of the line types during one move. A line type's layer is looked up by its title for
+// every path: making a missing layer may gather the other plug-ins' layers, which puts copies in
+// their place. What a layer allows (and its art group) is asked once per layer until a layer is
+// made, which is the only change to the layers during a move.
+class LineTypeTargets {
 public:
+    // 0 and the layer's art group, null when the layer is hidden or locked; else an error.
+    ASErr Find(const std::string& name, AIArtHandle* group) {
+        *group = nullptr;
+        const ai::UnicodeString& title = Title(name);
+        AILayerHandle layer = nullptr;
+        if (ASErr error = sAILayer->GetLayerByTitle(&layer, title)) return error;
+        if (!layer) {
+            fLayers.clear();
+            if (ASErr error = CreateMissingLineTypeLayers(name)) return error;
+            if (ASErr error = sAILayer->GetLayerByTitle(&layer, title)) return error;
+            if (!layer) return kAINotFoundErr;
+        }
+        auto known = fLayers.find(layer);
+        if (known == fLayers.end()) {
+            Target target;
+            HXW_AILayer wrapper(layer);
+            if (wrapper.IsVisible() && wrapper.IsEditable()) {
+                target.group = wrapper.GetLayerArt();
+                if (!target.group) return kAINotFoundErr;
+            }
+            known = fLayers.emplace(layer, target).first;
+        }
+        *group = known->second.group;
+        return 0;
+    }
+
+private:
+    struct Target {
+        AIArtHandle group = nullptr;  // null: hidden or locked
+    };
     const ai::UnicodeString& Title(const std::string& name) {
         auto it = fTitles.find(name);
         if (it == fTitles.end()) it = fTitles.emplace(name, ai::UnicodeString::FromUTF8(name)).first;
         return it->second;
     }
 
-private:
     std::map<std::string, ai::UnicodeString> fTitles;
+    std::map<AILayerHandle, Target> fLayers;
 };
 
 }  // namespace
@@ -243,22 +275,17 @@ ASErr MoveSelectionToLineTypeLayers(const std::set<std::string>& names) {
     ArtSet lockedOrHidden;
     CollectSelectedArt(paths, failed);
     LineTypeReader reader;
-    LineTypeTitles titles;
+    LineTypeTargets targets;
     std::string lineType;
     for (AIArtHandle art : paths) {
-        if (!reader.Read(art, lineType) || !names.count(lineType)) {
+        AIArtHandle group = nullptr;
+        if (!reader.Read(art, lineType) || !names.count(lineType) || targets.Find(lineType, &group) != 0) {
             failed.insert(art);
-            continue;
+        } else if (!group) {
+            lockedOrHidden.insert(art);
+        } else if (sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group) != 0) {
+            failed.insert(art);
         }
-        // The layer is looked up for each path: making a missing layer may gather the other
-        // plug-ins' layers, which puts copies in their place.
-        const ai::UnicodeString& title = titles.Title(lineType);
-        AILayerHandle layer = nullptr;
-        if (sAILayer->GetLayerByTitle(&layer, title) == 0 && !layer &&
-            CreateMissingLineTypeLayers(lineType) == 0) {
-            sAILayer->GetLayerByTitle(&layer, title);
-        }
-        if (!layer || MoveArtToLayer(art, layer, lockedOrHidden) != 0) failed.insert(art);
     }
     if (!lockedOrHidden.empty()) ShowMessage(LineTypeText::kLayersLockedOrHidden);
     if (!failed.empty()) ShowMessage(LineTypeText::kNotMoved);

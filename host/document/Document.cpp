@@ -133,7 +133,7 @@ void Document::Adopt(Art* art, Layer* layer) {
 
 void ArtChildren::Number(size_t from) {
     for (size_t i = from; i < fItems.size(); ++i) {
-        if (fItems[i]) fItems[i]->slot = i;
+        if (fItems[i]) fItems[i]->slot = fOrigin + static_cast<int64_t>(i);
     }
 }
 
@@ -145,12 +145,13 @@ void ArtChildren::Recentre() {
     items.resize(gap);
     for (size_t i = fFirst; i < fItems.size(); ++i) items.push_back(std::move(fItems[i]));
     fItems.swap(items);
+    // Each child moved from i to i - fFirst + gap: the origin moves instead of every child's slot.
+    fOrigin += static_cast<int64_t>(fFirst) - static_cast<int64_t>(gap);
     fFirst = gap;
-    Number(fFirst);
 }
 
 void ArtChildren::push_back(value_type art) {
-    art->slot = fItems.size();
+    art->slot = fOrigin + static_cast<int64_t>(fItems.size());
     fItems.push_back(std::move(art));
 }
 
@@ -160,7 +161,8 @@ Art* ArtChildren::Insert(size_t i, value_type art) {
         push_back(std::move(art));
     } else if (i == 0) {
         if (fFirst == 0) Recentre();
-        art->slot = --fFirst;
+        --fFirst;
+        art->slot = fOrigin + static_cast<int64_t>(fFirst);
         fItems[fFirst] = std::move(art);
     } else {
         const size_t at = fFirst + i;
@@ -184,16 +186,25 @@ ArtChildren::value_type ArtChildren::Take(size_t i) {
     if (empty()) {
         fItems.clear();
         fFirst = 0;
-    } else if (fFirst > 16 && fFirst > 3 * size()) {
-        Recentre();  // give most of the free slots back; each removal pays for one move
+    } else if (fFirst > 16 && fFirst > size()) {
+        // Most slots are free: the children move to the front in place; each removal paid for one
+        // move, and the origin moves instead of every child's slot.
+        std::move(fItems.begin() + Offset(), fItems.end(), fItems.begin());
+        fItems.resize(size());
+        fOrigin += static_cast<int64_t>(fFirst);
+        fFirst = 0;
     }
     return art;
 }
 
 size_t ArtChildren::PositionOf(const Art& art) const {
-    if (art.slot >= fFirst && art.slot < fItems.size() && fItems[art.slot].get() == &art) return art.slot - fFirst;
-    for (size_t i = fFirst; i < fItems.size(); ++i) {
-        if (fItems[i].get() == &art) return i - fFirst;
+    const int64_t i = art.slot - fOrigin;
+    if (i >= static_cast<int64_t>(fFirst) && i < static_cast<int64_t>(fItems.size()) &&
+        fItems[static_cast<size_t>(i)].get() == &art) {
+        return static_cast<size_t>(i) - fFirst;
+    }
+    for (size_t k = fFirst; k < fItems.size(); ++k) {
+        if (fItems[k].get() == &art) return k - fFirst;
     }
     return size();
 }

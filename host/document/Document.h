@@ -64,24 +64,26 @@ private:
     void Recentre();
 
     std::vector<value_type> fItems;
-    size_t fFirst = 0;  // the slots before it are empty
+    size_t fFirst = 0;    // the slots before it are empty
+    int64_t fOrigin = 0;  // a child's slot less the origin is its index in fItems
 };
 
 struct Art {
+    // What walks over long sibling chains read comes first, the shape and paint after it.
     uintptr_t handle = 0;  // what the plug-in holds
     int16_t type = kGroupArt;
-    std::string name;
-    int32_t attributes = 0;  // kArtSelected, kArtLocked, kArtHidden, kArtIsClipMask
-    std::vector<AIPathSegment> segments;
     bool closed = false;
-    AIPathStyle style{};
+    mutable bool boundsKnown = false;
+    int32_t attributes = 0;  // kArtSelected, kArtLocked, kArtHidden, kArtIsClipMask
     Art* parent = nullptr;  // null for a layer's group
     Layer* layer = nullptr;
+    int64_t slot = 0;      // kept by the parent's children: where it stands among them
     ArtChildren children;  // the first is the topmost
-    size_t slot = 0;       // kept by the parent's children: where it stands among them
-    // Bounds without matrix or flags, kept until the art or what it holds changes.
+    // Bounds without matrix or flags, kept (boundsKnown) until the art or what it holds changes.
     mutable AIRealRect cachedBounds{};
-    mutable bool boundsKnown = false;
+    std::string name;
+    std::vector<AIPathSegment> segments;
+    AIPathStyle style{};
 
     bool IsSelected() const { return (attributes & kArtSelected) != 0; }
     // Its position among its parent's children (0 without a parent).

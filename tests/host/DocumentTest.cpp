@@ -276,3 +276,107 @@ TEST(DocumentModel, ArtMovedFromTheTopOneAfterAnother) {
     EXPECT_EQ(reversed.size(), 50u);
     EXPECT_EQ(reversed.back(), last->name);
 }
+
+namespace {
+
+// A handle names one object for as long as it lives: once the object is gone its handle is refused,
+// also after its slot was given to a new object, and a handle of one kind is not taken for another.
+TEST(DocumentHandles, DeadAndForeignHandlesAreRefused) {
+    dh::Document d(100, 100);
+    dh::Layer* layer = d.AppendLayer("L");
+    dh::Art* first = d.AppendArt(layer->group.get(), kPathArt);
+    const AIArtHandle dead = dh::ToHandle<AIArtHandle>(first);
+    EXPECT_EQ(d.Live<dh::Art>(dead), first);
+    d.DisposeArt(first);
+    EXPECT_EQ(d.Live<dh::Art>(dead), nullptr);
+    dh::Art* second = d.AppendArt(layer->group.get(), kPathArt);  // takes the freed slot
+    EXPECT_EQ(d.Live<dh::Art>(dead), nullptr);
+    EXPECT_EQ(d.Live<dh::Art>(dh::ToHandle<AIArtHandle>(second)), second);
+
+    EXPECT_EQ(d.Live<dh::Art>(dh::ToHandle<AILayerHandle>(layer)), nullptr);
+    EXPECT_EQ(d.Live<dh::Layer>(dh::ToHandle<AIArtHandle>(second)), nullptr);
+    EXPECT_EQ(d.Live<dh::Layer>(dh::ToHandle<AILayerHandle>(layer)), layer);
+    for (uintptr_t bogus : {uintptr_t{1}, uintptr_t{0xffffffff}, ~uintptr_t{0}, uintptr_t{0x100000000}}) {
+        EXPECT_EQ(d.Live<dh::Art>(reinterpret_cast<const void*>(bogus)), nullptr) << bogus;
+    }
+}
+
+// The hit-test index answers as a walk over every top-level art would: the topmost art of the
+// topmost visible layer whose bounds hold the point, edges included, after art moved, changed shape
+// or was deleted and after layers were hidden.
+TEST(DocumentHitTest, AnswersAsTheWalkOverAllArtDoes) {
+    dh::Document d(1000, 1000);
+    std::vector<dh::Layer*> layers = {d.AppendLayer("A"), d.AppendLayer("B")};
+    unsigned seed = 7;
+    auto next = [&seed](double range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % 100000) / 100000.0 * range;
+    };
+    for (int i = 0; i < 600; ++i) {
+        const double l = next(1000), b = next(1000);
+        const double w = i % 50 == 0 ? 900 : next(40), h = i % 50 == 0 ? 700 : next(40);  // a few wide ones
+        dh::Art* art = d.AppendArt(layers[static_cast<size_t>(i % 2)]->group.get(), kPathArt);
+        art->segments = {Corner(l, b), Corner(l + w, b + h)};
+        art->name = std::to_string(i);
+    }
+    auto walk = [&](const AIRealPoint& p) -> dh::Art* {
+        for (const auto& layer : d.Layers()) {
+            if (!layer->visible) continue;
+            for (const auto& child : layer->group->children) {
+                const AIRealRect r = Document::Bounds(*child, nullptr, 0);
+                if (p.h >= r.left && p.h <= r.right && p.v >= r.bottom && p.v <= r.top) return child.get();
+            }
+        }
+        return nullptr;
+    };
+    auto compare = [&](const char* when) {
+        for (int i = 0; i < 3000; ++i) {
+            const AIRealPoint p{next(1100) - 50, next(1100) - 50};
+            ASSERT_EQ(d.HitTest(p), walk(p)) << when << " at " << p.h << "," << p.v;
+        }
+        // Corners of art hit, edges included.
+        for (const auto& child : layers[1]->group->children) {
+            const AIRealRect r = Document::Bounds(*child, nullptr, 0);
+            ASSERT_EQ(d.HitTest({r.right, r.top}), walk({r.right, r.top})) << when;
+        }
+    };
+    compare("at first");
+    dh::Art* moved = layers[1]->group->children.back().get();
+    ASSERT_TRUE(d.ReorderArt(moved, kPlaceInsideOnTop, layers[0]->group.get()));
+    compare("after a move");
+    dh::Art* reshaped = layers[0]->group->children[5].get();
+    reshaped->segments = {Corner(0, 0), Corner(1000, 1000)};
+    d.Changed(reshaped);
+    compare("after a change of shape");
+    d.DisposeArt(reshaped);
+    compare("after a deletion");
+    layers[0]->visible = false;
+    compare("with a layer hidden");
+}
+
+// Art put on top of a long group one after another keeps its order and knows its position.
+TEST(DocumentModel, ArtPlacedOnTopOneAfterAnother) {
+    dh::Document d(612, 792);
+    dh::Layer* layer = d.AppendLayer("L");
+    dh::Art* group = layer->group.get();
+    for (int i = 0; i < 300; ++i) {
+        dh::Art* art = d.NewArt(kPathArt, kPlaceInsideOnTop, group);
+        art->name = std::to_string(i);
+    }
+    ASSERT_EQ(group->children.size(), 300u);
+    for (size_t i = 0; i < group->children.size(); ++i) {
+        EXPECT_EQ(group->children[i]->name, std::to_string(299 - i));
+        EXPECT_EQ(group->children[i]->IndexInParent(), i);
+    }
+    // One in the middle, then taken out again.
+    dh::Art* middle = group->children[150].get();
+    dh::Art* extra = d.NewArt(kPathArt, kPlaceAbove, middle);
+    EXPECT_EQ(extra->IndexInParent(), 150u);
+    EXPECT_EQ(middle->IndexInParent(), 151u);
+    EXPECT_EQ(group->children.back()->IndexInParent(), 300u);
+    d.DisposeArt(extra);
+    EXPECT_EQ(middle->IndexInParent(), 150u);
+    EXPECT_EQ(group->children.back()->IndexInParent(), 299u);
+}
+
+}  // namespace

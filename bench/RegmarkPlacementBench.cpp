@@ -1,22 +1,24 @@
-// Automatic register-mark placement: artwork of 10, 1,000 and 100,000 objects on a 3 m by 1.5 m
-// sheet with the usual 6 mm mark, and the smallest mark the dialog allows (0.01 pt, no stroke) on
-// the same sheet. Each iteration is one whole run: the old marks deleted, the grid hit-tested,
-// the marks picked and drawn.
+// Automatic register-mark placement: artwork of 10 to 100,000 objects on a 3 m by 1.5 m sheet with
+// the usual 6 mm mark, and the smallest mark the dialog allows (0.01 pt, no stroke) on the same
+// sheet. Each iteration is one whole run: the old marks deleted, the grid hit-tested, the marks
+// picked and drawn, all through the simulated host's own suites.
 //
-// The simulated host's own hit test walks every object for every point. A real host answers from
-// a spatial index, so the host here answers hit tests from a bucket index over the same objects
-// with the same rule (objects on visible layers whose bounds hold the point, edges included); what
-// is measured is the plug-in's work and its host calls, not a linear scan.
+// BM_DirohostAutoPlacement does the same on a document that dirohost's script opens from its JSON
+// file, as a scripted job would.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <memory>
-#include <unordered_map>
-#include <vector>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
-#include "AIHitTest.h"
 #include "host/Host.h"
+#include "host/Script.h"
 #include "host/document/Document.h"
+#include "host/document/DocumentJson.h"
 #include "regmarks/CutOption.h"
 #include "regmarks/RegmarkDensity.h"
 #include "regmarks/RegmarkPlacement.h"
@@ -26,50 +28,6 @@ namespace {
 
 constexpr double kSheetWidth = 3000 * 72 / 25.4;
 constexpr double kSheetHeight = 1500 * 72 / 25.4;
-constexpr double kBucket = 64;
-
-// Top-level art bounds of the visible layers, bucketed by kBucket squares.
-class HitIndex {
-public:
-    void Build(const dh::Document& document) {
-        fBuckets.clear();
-        for (const auto& layer : document.Layers()) {
-            if (!layer->visible) continue;
-            for (const auto& child : layer->group->children) {
-                const AIRealRect r = dh::Document::Bounds(*child, nullptr, 0);
-                if (dh::IsEmptyBounds(r)) continue;
-                for (long i = Cell(r.left); i <= Cell(r.right); ++i) {
-                    for (long j = Cell(r.bottom); j <= Cell(r.top); ++j) fBuckets[Key(i, j)].push_back(r);
-                }
-            }
-        }
-    }
-    bool Hit(const AIRealPoint& p) const {
-        const auto it = fBuckets.find(Key(Cell(p.h), Cell(p.v)));
-        if (it == fBuckets.end()) return false;
-        for (const AIRealRect& r : it->second) {
-            if (p.h >= r.left && p.h <= r.right && p.v >= r.bottom && p.v <= r.top) return true;
-        }
-        return false;
-    }
-
-private:
-    static long Cell(double v) { return static_cast<long>(std::floor(v / kBucket)); }
-    static long long Key(long i, long j) { return (static_cast<long long>(i) << 32) ^ (j & 0xffffffffLL); }
-    std::unordered_map<long long, std::vector<AIRealRect>> fBuckets;
-};
-
-HitIndex sIndex;
-int sHitToken = 1;
-
-AIErr HitTest(AIArtHandle, const AIRealPoint* point, int32_t, AIHitRef* hit) {
-    *hit = sIndex.Hit(*point) ? reinterpret_cast<AIHitRef>(&sHitToken) : nullptr;
-    return 0;
-}
-AIBoolean IsHit(AIHitRef hit) { return hit != nullptr; }
-AIArtHandle GetHitArt(AIHitRef) { return nullptr; }
-AIErr Release(AIHitRef) { return 0; }
-const AIHitTestSuite kIndexedHitTest = {HitTest, IsHit, GetHitArt, Release};
 
 // A sheet with the objects as small rectangles in rows, a gap around each.
 std::unique_ptr<dh::Document> Sheet(long objects) {
@@ -92,15 +50,13 @@ std::unique_ptr<dh::Document> Sheet(long objects) {
     return document;
 }
 
-void RunPlacement(benchmark::State& state, long objects, const RegmarkStyle& style, bool indexed = true) {
-    dh::HostOptions options;
-    options.pluginBundle = "/opt/bundles/fyrnel.aip";
-    dh::Host host(options);
-    host.UseEntryPoint(PluginMain);
-    if (indexed) host.ProvideSuite("AI Hit Test Suite", &kIndexedHitTest);
-    host.Startup();
-    host.SetDocument(Sheet(objects));
-    sIndex.Build(*host.CurrentDocument());
+RegmarkStyle SixMillimetres() {
+    return RegmarkStyle{kRegmarkRound, kSixMillimetres, kOneMillimetre, RegmarkBlack(), RegmarkNoColor()};
+}
+RegmarkStyle SmallestMark() { return RegmarkStyle{kRegmarkRound, 0.01, 0, RegmarkBlack(), RegmarkNoColor()}; }
+
+// Runs the placement once per iteration on the host's current document.
+void Place(benchmark::State& state, dh::Host& host, const RegmarkStyle& style) {
     const int64_t count = RegmarkCountFromSliderValue(0.5);
     size_t marks = 0;
     for (auto _ : state) {
@@ -109,25 +65,48 @@ void RunPlacement(benchmark::State& state, long objects, const RegmarkStyle& sty
         marks = layer ? layer->group->children.size() : 0;
     }
     state.counters["marks"] = static_cast<double>(marks);
+    state.SetComplexityN(state.range(0));
+}
+
+void RunPlacement(benchmark::State& state, const RegmarkStyle& style) {
+    dh::HostOptions options;
+    options.pluginBundle = "/opt/bundles/fyrnel.aip";
+    dh::Host host(options);
+    host.UseEntryPoint(PluginMain);
+    host.Startup();
+    host.SetDocument(Sheet(state.range(0)));
+    Place(state, host, style);
     host.Shutdown();
 }
 
-void BM_AutoPlacementSixMillimetres(benchmark::State& state) {
-    RunPlacement(state, state.range(0),
-                 RegmarkStyle{kRegmarkRound, kSixMillimetres, kOneMillimetre, RegmarkBlack(), RegmarkNoColor()});
-}
-BENCHMARK(BM_AutoPlacementSixMillimetres)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+void BM_AutoPlacementSixMillimetres(benchmark::State& state) { RunPlacement(state, SixMillimetres()); }
+BENCHMARK(BM_AutoPlacementSixMillimetres)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_AutoPlacementSmallestMark(benchmark::State& state) {
-    RunPlacement(state, state.range(0), RegmarkStyle{kRegmarkRound, 0.01, 0, RegmarkBlack(), RegmarkNoColor()});
-}
-BENCHMARK(BM_AutoPlacementSmallestMark)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+void BM_AutoPlacementSmallestMark(benchmark::State& state) { RunPlacement(state, SmallestMark()); }
+BENCHMARK(BM_AutoPlacementSmallestMark)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// For comparison: the simulated host's own hit test, which walks every object for every point.
-void BM_AutoPlacementLinearHostHitTest(benchmark::State& state) {
-    RunPlacement(state, state.range(0),
-                 RegmarkStyle{kRegmarkRound, kSixMillimetres, kOneMillimetre, RegmarkBlack(), RegmarkNoColor()}, false);
+// The document saved as JSON, opened by a dirohost script and placed on with the smallest mark.
+void BM_DirohostAutoPlacement(benchmark::State& state) {
+    char folder[] = "/tmp/bench_regmarks_XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string file = std::string(folder) + "/sheet.json";
+    dh::SaveDocument(*Sheet(state.range(0)), file);
+
+    dh::HostOptions options;
+    options.pluginBundle = "/opt/bundles/fyrnel.aip";
+    dh::Host host(options);
+    host.UseEntryPoint(PluginMain);
+    host.Startup();
+    std::istringstream script("open \"" + file + "\"\n");
+    dh::RunScript(host, script, "bench");
+    Place(state, host, SmallestMark());
+    host.Shutdown();
+    std::remove(file.c_str());
+    rmdir(folder);
 }
-BENCHMARK(BM_AutoPlacementLinearHostHitTest)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirohostAutoPlacement)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -78,7 +78,7 @@ AIColor ParseColor(Host& host, const std::string& text, bool& paint) {
         CustomColor* custom = Doc(host).FindCustomColor(text.substr(5));
         if (!custom) throw ScriptError("no custom colour \"" + text.substr(5) + "\"");
         color.kind = kCustomColor;
-        color.c.color = reinterpret_cast<AICustomColorHandle>(custom);
+        color.c.color = ToHandle<AICustomColorHandle>(custom);
         color.c.tint = 0;
     } else {
         throw ScriptError("bad colour " + text + " (none, rgb:RRGGBB or spot:NAME)");
@@ -100,6 +100,7 @@ Art* NewShape(Host& host, const std::vector<AIRealPoint>& points, bool closed, c
     art->style.strokePaint = paint.strokePaint;
     art->style.stroke.color = paint.stroke;
     art->style.stroke.width = paint.width;
+    d.Changed(art);
     host.QueueNotification("AI Art Properties Changed Notifier");
     host.QueueNotification("AI Document Changed Notifier");
     return art;
@@ -136,6 +137,7 @@ void AddDocumentCommands(ScriptCommands& c) {
                   else throw ScriptError("unknown layer option " + a[i]);
               }
               d.SetCurrentLayer(layer);
+              d.LayersChanged();
               host.QueueNotification("AI Document Changed Notifier");
           });
     c.Add("delete-layer", "delete-layer \"TITLE\"", 1, 1, [](Host& host, const Args& a) {
@@ -187,7 +189,7 @@ void AddDocumentCommands(ScriptCommands& c) {
         if (!custom) throw ScriptError("a custom colour \"" + a[0] + "\" exists already");
         AIColor color{};
         color.kind = kCustomColor;
-        color.c.color = reinterpret_cast<AICustomColorHandle>(custom);
+        color.c.color = ToHandle<AICustomColorHandle>(custom);
         d.NewSwatch(d.SwatchGroups().front().get(), color, -1)->name = a[0];
     });
     c.Add("rect", "rect LEFT TOP RIGHT BOTTOM [\"NAME\"]", 4, 5, [](Host& host, const Args& a) {
@@ -298,7 +300,7 @@ void AddDocumentCommands(ScriptCommands& c) {
         } else {
             throw ScriptError("unknown preference type " + a[0]);
         }
-        host.Prefs().Put(a[1], a[2], v);
+        if (!host.Prefs().Put(a[1], a[2], v)) throw ScriptError("the preference was not written: " + host.Prefs().SaveError());
     });
     c.Add("artboard", "artboard LEFT TOP RIGHT BOTTOM   (added and made active)", 4, 4, [](Host& host, const Args& a) {
         Document& d = Doc(host);

@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <iostream>
 #include <stdexcept>
 
 #include "SPAccess.h"
@@ -33,7 +34,11 @@ Host::Host(HostOptions options)
     if (sCurrent) throw std::logic_error("only one simulated host may run at a time");
     sCurrent = this;
     if (!fOptions.logFile.empty()) fLog.OpenFile(fOptions.logFile);
-    if (!fPreferences->LoadError().empty()) fLog.Write("preferences not loaded: " + fPreferences->LoadError());
+    if (!fPreferences->LoadError().empty()) {
+        fLog.Write("preferences not loaded: " + fPreferences->LoadError());
+        std::cerr << "dirohost: preferences not loaded: " << fPreferences->LoadError()
+                  << " (the file is left as it is and not written)\n";
+    }
     ProvideCoreSuites();
     ProvideDocumentSuites(*this);
     InstallHostApplication();
@@ -122,7 +127,9 @@ int Host::AcquiredCount(const std::string& name) const {
     return count;
 }
 
-bool Host::ShouldFail(const char* operation) const { return fOptions.failedOperations.count(operation) != 0; }
+bool Host::ShouldFail(const char* operation) const {
+    return !fOptions.failedOperations.empty() && fOptions.failedOperations.count(operation) != 0;
+}
 
 SPMessageData Host::CommonMessage() {
     SPMessageData data{};

@@ -18,9 +18,12 @@
 namespace {
 
 // One walk over the selection; remembers whether the layer last asked about is another plug-in's.
+// A walk over a layer's art knows the layer of everything it meets; a walk from some art asks the
+// host for the layer of each selected object.
 class ArtCollector {
 public:
-    ArtCollector(std::vector<AIArtHandle>& paths, ArtSet& others) : fPaths(paths), fOthers(others) {}
+    ArtCollector(std::vector<AIArtHandle>& paths, ArtSet& others, AILayerHandle layer = nullptr)
+        : fPaths(paths), fOthers(others), fLayer(layer) {}
 
     void Collect(AIArtHandle art) {
         int16_t type = kUnknownArt;
@@ -39,8 +42,8 @@ public:
             !(attributes & kArtSelected)) {
             return;
         }
-        AILayerHandle layer = nullptr;
-        if (sAIArt->GetLayerOfArt(art, &layer) != 0 || !layer) {
+        AILayerHandle layer = fLayer;
+        if (!layer && (sAIArt->GetLayerOfArt(art, &layer) != 0 || !layer)) {
             fOthers.insert(art);
         } else if (IsOther(layer)) {
             fOthers.insert(TopmostBelowLayerGroup(art, layer));
@@ -73,6 +76,7 @@ private:
 
     std::vector<AIArtHandle>& fPaths;
     ArtSet& fOthers;
+    AILayerHandle fLayer;  // null: not known
     AILayerHandle fLastLayer = nullptr;
     bool fLastIsOther = false;
 };
@@ -132,26 +136,46 @@ private:
     std::string fName;
 };
 
-// The layer of each line type during one move: made when missing (once found it stays), and
-// whether art can go there.
-class LineTypeLayerTargets {
+// Moves art to the bottom of the layer's art group: 0 and moved, 0 and added to lockedOrHidden when
+// the layer is hidden or locked, or an error.
+ASErr MoveArtToLayer(AIArtHandle art, AILayerHandle layer, ArtSet& lockedOrHidden) {
+    HXW_AILayer target(layer);
+    if (!target.IsVisible() || !target.IsEditable()) {
+        lockedOrHidden.insert(art);
+        return 0;
+    }
+    AIArtHandle group = target.GetLayerArt();
+    if (!group) return kAINotFoundErr;
+    return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group);
+}
+
+// The layers of the line types during one move. A line type's layer is looked up by its title for
+// every path: making a missing layer may gather the other plug-ins' layers, which puts copies in
+// their place. What a layer allows (and its art group) is asked once per layer until a layer is
+// made, which is the only change to the layers during a move.
+class LineTypeTargets {
 public:
-    // 0 and the layer's group, or null when the layer is hidden or locked; an error when the layer
-    // cannot be made or had.
+    // 0 and the layer's art group, null when the layer is hidden or locked; else an error.
     ASErr Find(const std::string& name, AIArtHandle* group) {
-        auto known = fTargets.find(name);
-        if (known == fTargets.end()) {
-            Target target;
+        *group = nullptr;
+        const ai::UnicodeString& title = Title(name);
+        AILayerHandle layer = nullptr;
+        if (ASErr error = sAILayer->GetLayerByTitle(&layer, title)) return error;
+        if (!layer) {
+            fLayers.clear();
             if (ASErr error = CreateMissingLineTypeLayers(name)) return error;
-            AILayerHandle layer = nullptr;
-            if (ASErr error = sAILayer->GetLayerByTitle(&layer, ai::UnicodeString::FromUTF8(name))) return error;
+            if (ASErr error = sAILayer->GetLayerByTitle(&layer, title)) return error;
             if (!layer) return kAINotFoundErr;
+        }
+        auto known = fLayers.find(layer);
+        if (known == fLayers.end()) {
+            Target target;
             HXW_AILayer wrapper(layer);
             if (wrapper.IsVisible() && wrapper.IsEditable()) {
                 target.group = wrapper.GetLayerArt();
                 if (!target.group) return kAINotFoundErr;
             }
-            known = fTargets.emplace(name, target).first;
+            known = fLayers.emplace(layer, target).first;
         }
         *group = known->second.group;
         return 0;
@@ -161,7 +185,14 @@ private:
     struct Target {
         AIArtHandle group = nullptr;  // null: hidden or locked
     };
-    std::map<std::string, Target> fTargets;
+    const ai::UnicodeString& Title(const std::string& name) {
+        auto it = fTitles.find(name);
+        if (it == fTitles.end()) it = fTitles.emplace(name, ai::UnicodeString::FromUTF8(name)).first;
+        return it->second;
+    }
+
+    std::map<std::string, ai::UnicodeString> fTitles;
+    std::map<AILayerHandle, Target> fLayers;
 };
 
 }  // namespace
@@ -176,7 +207,6 @@ void CollectSelectedArt(std::vector<AIArtHandle>& paths, ArtSet& others) {
     if (!sAILayer || !sAIArt) return;
     int32_t count = 0;
     if (sAILayer->CountLayers(&count) != 0) return;
-    ArtCollector collector(paths, others);
     for (int32_t i = 0; i < count; ++i) {
         AILayerHandle layer = nullptr;
         if (sAILayer->GetNthLayer(i, &layer) != 0 || !layer) return;
@@ -185,7 +215,7 @@ void CollectSelectedArt(std::vector<AIArtHandle>& paths, ArtSet& others) {
         if (!hasSelected) continue;
         AIArtHandle group = nullptr;
         if (sAIArt->GetFirstArtOfLayer(layer, &group) != 0) return;
-        collector.Collect(group);
+        ArtCollector(paths, others, layer).Collect(group);
     }
 }
 
@@ -235,14 +265,7 @@ ASErr MoveArtToLineTypeLayer(AIArtHandle art, const std::string& name, ArtSet& l
     AILayerHandle layer = nullptr;
     if (ASErr error = sAILayer->GetLayerByTitle(&layer, ai::UnicodeString::FromUTF8(name))) return error;
     if (!layer) return kAINotFoundErr;  // not moved: the caller reports it
-    HXW_AILayer target(layer);
-    if (!target.IsVisible() || !target.IsEditable()) {
-        lockedOrHidden.insert(art);
-        return 0;
-    }
-    AIArtHandle group = target.GetLayerArt();
-    if (!group) return kAINotFoundErr;
-    return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group);
+    return MoveArtToLayer(art, layer, lockedOrHidden);
 }
 
 ASErr MoveSelectionToLineTypeLayers(const std::set<std::string>& names) {
@@ -252,7 +275,7 @@ ASErr MoveSelectionToLineTypeLayers(const std::set<std::string>& names) {
     ArtSet lockedOrHidden;
     CollectSelectedArt(paths, failed);
     LineTypeReader reader;
-    LineTypeLayerTargets targets;
+    LineTypeTargets targets;
     std::string lineType;
     for (AIArtHandle art : paths) {
         AIArtHandle group = nullptr;

@@ -59,7 +59,7 @@ ASErr AddPlus(AIArtHandle top, const RegmarkStyle& style, double x, double y) {
 }  // namespace
 
 ASErr CrossRegmarkGenerator::Generate(const RegmarkStyle& style, const AIRealPoint& centre) {
-    AIArtHandle parent = GetRegmarkLayerGroup();
+    AIArtHandle parent = Parent();
     if (!parent || !sAIPath || !sAIPathStyle) return kErrRegmarkLayer;
     const bool filled = style.fillColor.kind != kNoneColor;
     AIArtHandle top = nullptr;

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "regmarks/RegmarkPlacement.h"
 #include "wrapper/HXW_Environment.h"
@@ -61,6 +64,52 @@ RegmarkPositions PickPerCell(const AIRealRect& g, int64_t n, const RegmarkPositi
     return picked;
 }
 
+// The positions in order, without those closer than the spacing (|dx| + |dy|) to one kept before.
+// Kept marks are filed in square cells of the spacing's size, so a position is compared with the
+// marks of the cells around its own only: anything nearer lies there.
+RegmarkPositions KeepSpaced(const RegmarkPositions& positions, double spacing) {
+    RegmarkPositions kept;
+    auto near = [&](const AIRealPoint& p, const AIRealPoint& q) {
+        return std::fabs(p.h - q.h) + std::fabs(p.v - q.v) < spacing;
+    };
+    if (!(spacing > 0) || !std::isfinite(spacing)) {
+        for (const AIRealPoint& p : positions) {
+            if (std::none_of(kept.begin(), kept.end(), [&](const AIRealPoint& q) { return near(p, q); })) kept.push_back(p);
+        }
+        return kept;
+    }
+    auto cell = [&](double v) { return static_cast<int64_t>(std::floor(v / spacing)); };
+    auto key = [](int64_t i, int64_t j) { return (static_cast<uint64_t>(i) << 32) ^ static_cast<uint32_t>(j); };
+    std::unordered_map<uint64_t, std::vector<size_t>> cells;
+    std::vector<size_t> outside;  // kept marks beyond what the keys can hold: compared with everything
+    for (const AIRealPoint& p : positions) {
+        const double ci = std::floor(p.h / spacing), cj = std::floor(p.v / spacing);
+        // Cells beyond what the keys can hold: compare with every kept mark.
+        if (!(std::fabs(ci) < 1e9) || !(std::fabs(cj) < 1e9)) {
+            if (std::none_of(kept.begin(), kept.end(), [&](const AIRealPoint& q) { return near(p, q); })) {
+                outside.push_back(kept.size());
+                kept.push_back(p);
+            }
+            continue;
+        }
+        const int64_t i = cell(p.h), j = cell(p.v);
+        bool tooClose = std::any_of(outside.begin(), outside.end(), [&](size_t k) { return near(p, kept[k]); });
+        // Two cells each way: rounding in the division may put a near mark one cell further.
+        for (int64_t di = -2; di <= 2 && !tooClose; ++di) {
+            for (int64_t dj = -2; dj <= 2 && !tooClose; ++dj) {
+                const auto it = cells.find(key(i + di, j + dj));
+                if (it == cells.end()) continue;
+                tooClose = std::any_of(it->second.begin(), it->second.end(),
+                                       [&](size_t k) { return near(p, kept[k]); });
+            }
+        }
+        if (tooClose) continue;
+        cells[key(i, j)].push_back(kept.size());
+        kept.push_back(p);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void PickAutoRegmarkPositions(const AIRealRect& g, int64_t n, RegmarkPositions& positions, double e, double u) {
@@ -72,14 +121,7 @@ void PickAutoRegmarkPositions(const AIRealRect& g, int64_t n, RegmarkPositions& 
 
     // Spacing: nothing closer than D, measured |dx| + |dy|, to a mark kept before it.
     const double spacing = std::max(144 / u, 4 * e);
-    RegmarkPositions kept;
-    for (const AIRealPoint& p : positions) {
-        const bool tooClose = std::any_of(kept.begin(), kept.end(), [&](const AIRealPoint& q) {
-            return std::fabs(p.h - q.h) + std::fabs(p.v - q.v) < spacing;
-        });
-        if (!tooClose) kept.push_back(p);
-    }
-    positions.swap(kept);
+    positions = KeepSpaced(positions, spacing);
 }
 
 void PickAutoRegmarkPositions(const AIRealRect& g, int64_t n, RegmarkPositions& positions, double e) {

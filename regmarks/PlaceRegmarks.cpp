@@ -15,22 +15,11 @@ ASErr GetActiveArtboardRect(AIRealRect* rect) {
     return sAIArtboard->GetArtboardBounds(index, rect);
 }
 
-namespace {
-
-ASErr DrawAll(const RegmarkStyle& style, const RegmarkPositions& positions) {
-    for (const AIRealPoint& centre : positions) {
-        if (ASErr error = PlaceRegmark(style, centre)) return error;  // marks drawn so far stay
-    }
-    return 0;
-}
-
-}  // namespace
-
 ASErr PlaceCornerRegmarks(const RegmarkStyle& style, int32_t* notPlaced) {
     if (ASErr error = DeleteRegmarkLayer()) return error;
     RegmarkPositions positions;
     if (ASErr error = ComputeCornerRegmarkPositions(positions, notPlaced, GetMarkExtent(style))) return error;
-    return DrawAll(style, positions);
+    return PlaceRegmarks(style, positions);
 }
 
 ASErr PlaceAutoRegmarks(const RegmarkStyle& style, int64_t count) {
@@ -40,5 +29,5 @@ ASErr PlaceAutoRegmarks(const RegmarkStyle& style, int64_t count) {
     if (ASErr error = DeleteRegmarkLayer()) return error;
     RegmarkPositions positions;
     if (ASErr error = ComputeAutoRegmarkPositions(count, positions, e)) return error;
-    return DrawAll(style, positions);
+    return PlaceRegmarks(style, positions);
 }

@@ -3,21 +3,46 @@
 #include <memory>
 
 #include "AIArt.h"
+#include "regmarks/RegmarkErrors.h"
 #include "regmarks/RegmarkLayer.h"
 #include "wrapper/HXW_Suites.h"
 
 RegmarkGenerator::~RegmarkGenerator() = default;
 
+AIArtHandle RegmarkGenerator::Parent() const { return fParent ? fParent : GetRegmarkLayerGroup(); }
+
 ASErr NoneRegmarkGenerator::Generate(const RegmarkStyle&, const AIRealPoint&) { return 0; }
 
-ASErr PlaceRegmark(const RegmarkStyle& style, const AIRealPoint& centre) {
-    std::shared_ptr<RegmarkGenerator> generator;
+namespace {
+
+bool DrawsMarks(const RegmarkStyle& style) { return style.shape == kRegmarkRound || style.shape == kRegmarkCross; }
+
+std::shared_ptr<RegmarkGenerator> MakeGenerator(const RegmarkStyle& style, AIArtHandle parent) {
     switch (style.shape) {
-    case kRegmarkRound: generator = std::make_shared<RoundRegmarkGenerator>(); break;
-    case kRegmarkCross: generator = std::make_shared<CrossRegmarkGenerator>(); break;
-    default: generator = std::make_shared<NoneRegmarkGenerator>(); break;
+    case kRegmarkRound: return std::make_shared<RoundRegmarkGenerator>(parent);
+    case kRegmarkCross: return std::make_shared<CrossRegmarkGenerator>(parent);
+    default: return std::make_shared<NoneRegmarkGenerator>();
     }
-    return generator->Generate(style, centre);
+}
+
+}  // namespace
+
+ASErr PlaceRegmark(const RegmarkStyle& style, const AIRealPoint& centre) {
+    return MakeGenerator(style, nullptr)->Generate(style, centre);
+}
+
+ASErr PlaceRegmarks(const RegmarkStyle& style, const std::vector<AIRealPoint>& centres) {
+    if (centres.empty()) return 0;
+    AIArtHandle parent = nullptr;
+    if (DrawsMarks(style)) {
+        parent = GetRegmarkLayerGroup();
+        if (!parent) return kErrRegmarkLayer;
+    }
+    const auto generator = MakeGenerator(style, parent);
+    for (const AIRealPoint& centre : centres) {
+        if (ASErr error = generator->Generate(style, centre)) return error;
+    }
+    return 0;
 }
 
 AIPathSegment RegmarkCornerSegment(double x, double y) {

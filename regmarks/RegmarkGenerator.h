@@ -2,6 +2,8 @@
 // artwork units already (see CutOption::ToPlacementParams).
 #pragma once
 
+#include <vector>
+
 #include "AIPath.h"
 #include "AITypes.h"
 #include "regmarks/RegmarkStyle.h"
@@ -13,20 +15,31 @@ constexpr double kMinVisibleStrokeWeight = 0.0001;
 
 class RegmarkGenerator {
 public:
+    // parent: the "Regmark" layer's art group when the caller has it; null: each mark looks it up.
+    explicit RegmarkGenerator(AIArtHandle parent = nullptr) : fParent(parent) {}
     virtual ~RegmarkGenerator();
     // Draws the mark centred on the point; 0 or the host's error ("!Add" without a layer group).
     virtual ASErr Generate(const RegmarkStyle& style, const AIRealPoint& centre) = 0;
+
+protected:
+    // The group the mark goes into; null when it cannot be had.
+    AIArtHandle Parent() const;
+
+private:
+    AIArtHandle fParent;
 };
 
 // A circle of four smooth segments.
 class RoundRegmarkGenerator : public RegmarkGenerator {
 public:
+    using RegmarkGenerator::RegmarkGenerator;
     ASErr Generate(const RegmarkStyle& style, const AIRealPoint& centre) override;
 };
 
 // A plus filled with the stroke colour, on a square in the fill colour when there is a fill.
 class CrossRegmarkGenerator : public RegmarkGenerator {
 public:
+    using RegmarkGenerator::RegmarkGenerator;
     ASErr Generate(const RegmarkStyle& style, const AIRealPoint& centre) override;
 };
 
@@ -38,6 +51,9 @@ public:
 
 // Draws one mark of the style's shape with a generator made for it.
 ASErr PlaceRegmark(const RegmarkStyle& style, const AIRealPoint& centre);
+// Draws a mark at each centre in order with one generator that finds the "Regmark" layer once; the
+// first error stops the run (marks drawn so far stay).
+ASErr PlaceRegmarks(const RegmarkStyle& style, const std::vector<AIRealPoint>& centres);
 
 // Shared by the generators.
 AIPathSegment RegmarkCornerSegment(double x, double y);

@@ -6,7 +6,7 @@
 #include "wrapper/HXW_Suites.h"
 
 ASErr RoundRegmarkGenerator::Generate(const RegmarkStyle& style, const AIRealPoint& centre) {
-    AIArtHandle parent = GetRegmarkLayerGroup();
+    AIArtHandle parent = Parent();
     if (!parent || !sAIPath || !sAIPathStyle) return kErrRegmarkLayer;
     AIArtHandle path = nullptr;
     if (ASErr error = sAIArt->NewArt(kPathArt, kPlaceInsideOnTop, parent, &path)) return error;

@@ -1,6 +1,7 @@
 #include "wrapper/HXW_AILayer.h"
 
 #include <cstring>
+#include <utility>
 
 #include "AIArt.h"
 #include "AILayer.h"
@@ -64,18 +65,25 @@ void HXW_InitLayerSearch(HXW_LayerSearch* search) {
 
 namespace {
 
-int32_t Properties(AILayerHandle handle) {
+// The properties among those wanted; only those are asked for (whether a layer has selected art
+// costs the host a walk over the layer's art).
+int32_t Properties(AILayerHandle handle, int32_t wanted) {
     HXW_AILayer layer(handle);
+    const std::pair<int32_t, bool (HXW_AILayer::*)()> properties[] = {
+        {kHXW_LayerVisible, &HXW_AILayer::IsVisible},
+        {kHXW_LayerPreview, &HXW_AILayer::IsPreview},
+        {kHXW_LayerEditable, &HXW_AILayer::IsEditable},
+        {kHXW_LayerPrinted, &HXW_AILayer::IsPrinted},
+        {kHXW_LayerSelected, &HXW_AILayer::IsSelected},
+        {kHXW_LayerHasArt, &HXW_AILayer::HasArt},
+        {kHXW_LayerHasSelectedArt, &HXW_AILayer::HasSelectedArt},
+        {kHXW_LayerTemplate, &HXW_AILayer::IsTemplate},
+        {kHXW_LayerDimPlacedImages, &HXW_AILayer::IsDimPlacedImages},
+    };
     int32_t bits = 0;
-    if (layer.IsVisible()) bits |= kHXW_LayerVisible;
-    if (layer.IsPreview()) bits |= kHXW_LayerPreview;
-    if (layer.IsEditable()) bits |= kHXW_LayerEditable;
-    if (layer.IsPrinted()) bits |= kHXW_LayerPrinted;
-    if (layer.IsSelected()) bits |= kHXW_LayerSelected;
-    if (layer.HasArt()) bits |= kHXW_LayerHasArt;
-    if (layer.HasSelectedArt()) bits |= kHXW_LayerHasSelectedArt;
-    if (layer.IsTemplate()) bits |= kHXW_LayerTemplate;
-    if (layer.IsDimPlacedImages()) bits |= kHXW_LayerDimPlacedImages;
+    for (const auto& [bit, ask] : properties) {
+        if ((wanted & bit) && (layer.*ask)()) bits |= bit;
+    }
     return bits;
 }
 
@@ -92,7 +100,7 @@ bool HXW_FindLayer(HXW_LayerSearch* search, AILayerHandle* found) {
     }
     search->current = layer;
     while (search->current) {
-        const int32_t bits = Properties(search->current);
+        const int32_t bits = Properties(search->current, search->required | search->forbidden);
         const bool qualifies = (bits & search->required) == search->required && (bits & search->forbidden) == 0;
         if (qualifies && (!search->accept || search->accept(search->current, search->argument))) {
             if (found) *found = search->current;

@@ -19,7 +19,7 @@ Document::Document(AIReal width, AIReal height) : fPageWidth(width), fPageHeight
     fArtboards.push_back(Artboard{"Artboard 1", {0, height, width, 0}});
     fView.centre = {width / 2, height / 2};
     fSwatchGroups.push_back(std::make_unique<SwatchGroup>());
-    fLive.insert(fSwatchGroups.back().get());
+    fSwatchGroups.back()->handle = fHandles.Add(fSwatchGroups.back().get(), HandleKind::kSwatchGroup);
 }
 
 Document::~Document() = default;
@@ -36,7 +36,8 @@ std::unique_ptr<Layer> Document::MakeLayer(const std::string& title) {
     auto layer = std::make_unique<Layer>();
     layer->title = title.empty() ? NextLayerTitle() : title;
     layer->group = MakeArt(kGroupArt, nullptr, layer.get());
-    fLive.insert(layer.get());
+    layer->handle = fHandles.Add(layer.get(), HandleKind::kLayer);
+    ++fRevision;
     return layer;
 }
 
@@ -51,7 +52,7 @@ std::unique_ptr<Art> Document::MakeArt(int16_t type, Art* parent, Layer* layer) 
     art->style.stroke.color.kind = kNoneColor;
     art->style.stroke.width = 1.0;
     art->style.stroke.miterLimit = 4.0;
-    fLive.insert(art.get());
+    art->handle = fHandles.Add(art.get(), HandleKind::kArt);
     return art;
 }
 
@@ -99,14 +100,15 @@ Layer* Document::AppendLayer(const std::string& title) {
 
 void Document::Forget(Art* art) {
     for (auto& child : art->children) Forget(child.get());
-    fLive.erase(art);
+    fHandles.Remove(art->handle);
 }
 
 void Document::DeleteLayer(Layer* layer) {
     const int at = LayerIndex(layer);
     if (at < 0) return;
     Forget(layer->group.get());
-    fLive.erase(layer);
+    fHandles.Remove(layer->handle);
+    ++fRevision;
     fLayers.erase(fLayers.begin() + at);
     if (fCurrentLayer == layer) fCurrentLayer = fLayers.empty() ? nullptr : fLayers.front().get();
 }
@@ -118,6 +120,7 @@ void Document::MoveLayer(Layer* layer, int index) {
     fLayers.erase(fLayers.begin() + at);
     index = std::clamp(index, 0, static_cast<int>(fLayers.size()));
     fLayers.insert(fLayers.begin() + index, std::move(owned));
+    ++fRevision;
 }
 
 void Document::Adopt(Art* art, Layer* layer) {
@@ -128,47 +131,98 @@ void Document::Adopt(Art* art, Layer* layer) {
     }
 }
 
-ArtChildren::iterator ArtChildren::insert(const_iterator at, value_type art) {
-    if (at == begin() && fFirst > 0) {
-        fItems[--fFirst] = std::move(art);
-        return begin();
+void ArtChildren::Number(size_t from) {
+    for (size_t i = from; i < fItems.size(); ++i) {
+        if (fItems[i]) fItems[i]->slot = fOrigin + static_cast<int64_t>(i);
     }
-    return fItems.insert(at, std::move(art));
 }
 
-ArtChildren::iterator ArtChildren::erase(const_iterator at) {
-    if (at != begin()) return fItems.erase(at);
-    fItems[fFirst++].reset();
-    if (fFirst > 16 && fFirst * 2 > fItems.size()) {
-        // Give the empty slots back once they are the larger part: each removal pays for one move.
-        fItems.erase(fItems.begin(), fItems.begin() + Offset());
+void ArtChildren::Recentre() {
+    const size_t n = size();
+    const size_t gap = std::max<size_t>(16, n);
+    std::vector<value_type> items;
+    items.reserve(gap + n + n / 2);
+    items.resize(gap);
+    for (size_t i = fFirst; i < fItems.size(); ++i) items.push_back(std::move(fItems[i]));
+    fItems.swap(items);
+    // Each child moved from i to i - fFirst + gap: the origin moves instead of every child's slot.
+    fOrigin += static_cast<int64_t>(fFirst) - static_cast<int64_t>(gap);
+    fFirst = gap;
+}
+
+void ArtChildren::push_back(value_type art) {
+    art->slot = fOrigin + static_cast<int64_t>(fItems.size());
+    fItems.push_back(std::move(art));
+}
+
+Art* ArtChildren::Insert(size_t i, value_type art) {
+    Art* result = art.get();
+    if (i >= size()) {
+        push_back(std::move(art));
+    } else if (i == 0) {
+        if (fFirst == 0) Recentre();
+        --fFirst;
+        art->slot = fOrigin + static_cast<int64_t>(fFirst);
+        fItems[fFirst] = std::move(art);
+    } else {
+        const size_t at = fFirst + i;
+        fItems.insert(fItems.begin() + static_cast<std::ptrdiff_t>(at), std::move(art));
+        Number(at);
+    }
+    return result;
+}
+
+ArtChildren::value_type ArtChildren::Take(size_t i) {
+    const size_t at = fFirst + i;
+    value_type art = std::move(fItems[at]);
+    if (at + 1 == fItems.size()) {
+        fItems.pop_back();
+    } else if (i == 0) {
+        ++fFirst;
+    } else {
+        fItems.erase(fItems.begin() + static_cast<std::ptrdiff_t>(at));
+        Number(at);
+    }
+    if (empty()) {
+        fItems.clear();
+        fFirst = 0;
+    } else if (fFirst > 16 && fFirst > size()) {
+        // Most slots are free: the children move to the front in place; each removal paid for one
+        // move, and the origin moves instead of every child's slot.
+        std::move(fItems.begin() + Offset(), fItems.end(), fItems.begin());
+        fItems.resize(size());
+        fOrigin += static_cast<int64_t>(fFirst);
         fFirst = 0;
     }
-    return begin();
+    return art;
 }
 
-size_t Art::IndexInParent() const {
-    if (!parent) return 0;
-    auto& siblings = parent->children;
-    if (index < siblings.size() && siblings[index].get() == this) return index;
-    for (size_t i = 0; i < siblings.size(); ++i) siblings[i]->index = i;
-    return index;
+size_t ArtChildren::PositionOf(const Art& art) const {
+    const int64_t i = art.slot - fOrigin;
+    if (i >= static_cast<int64_t>(fFirst) && i < static_cast<int64_t>(fItems.size()) &&
+        fItems[static_cast<size_t>(i)].get() == &art) {
+        return static_cast<size_t>(i) - fFirst;
+    }
+    for (size_t k = fFirst; k < fItems.size(); ++k) {
+        if (fItems[k].get() == &art) return k - fFirst;
+    }
+    return size();
 }
 
 std::unique_ptr<Art> Document::Detach(Art* art) {
     Art* parent = art->parent;
     if (!parent) return nullptr;
-    // The remembered position, else a search from the top (without renumbering: moves of the
-    // topmost art one after another stay cheap).
-    auto it = art->index < parent->children.size() && parent->children[art->index].get() == art
-                  ? parent->children.begin() + static_cast<std::ptrdiff_t>(art->index)
-                  : std::find_if(parent->children.begin(), parent->children.end(),
-                                 [art](const std::unique_ptr<Art>& c) { return c.get() == art; });
-    if (it == parent->children.end()) return nullptr;
-    auto owned = std::move(*it);
-    parent->children.erase(it);
+    const size_t at = parent->children.PositionOf(*art);
+    if (at >= parent->children.size()) return nullptr;
+    Changed(parent);
+    auto owned = parent->children.Take(at);
     owned->parent = nullptr;
     return owned;
+}
+
+void Document::Changed(Art* art) {
+    for (Art* a = art; a; a = a->parent) a->boundsKnown = false;
+    ++fRevision;
 }
 
 namespace {
@@ -189,14 +243,12 @@ void Document::Place(std::unique_ptr<Art> art, int16_t paintOrder, Art* prep) {
         index = paintOrder == kPlaceAboveAll ? 0 : parent->children.size();
     } else {
         parent = prep->parent;
-        auto it = std::find_if(parent->children.begin(), parent->children.end(),
-                               [prep](const std::unique_ptr<Art>& c) { return c.get() == prep; });
-        index = static_cast<size_t>(it - parent->children.begin()) + (paintOrder == kPlaceBelow ? 1 : 0);
+        index = parent->children.PositionOf(*prep) + (paintOrder == kPlaceBelow ? 1 : 0);
     }
     art->parent = parent;
-    art->index = index;
     Adopt(art.get(), parent->layer);
-    parent->children.insert(parent->children.begin() + static_cast<std::ptrdiff_t>(index), std::move(art));
+    parent->children.Insert(index, std::move(art));
+    Changed(parent);
 }
 
 namespace {
@@ -240,8 +292,8 @@ Art* Document::NewArt(int16_t type, int16_t paintOrder, Art* prep) {
 Art* Document::AppendArt(Art* parent, int16_t type) {
     auto art = MakeArt(type, parent, parent->layer);
     Art* result = art.get();
-    result->index = parent->children.size();
     parent->children.push_back(std::move(art));
+    Changed(parent);
     return result;
 }
 
@@ -282,6 +334,7 @@ Art* Document::DuplicateArt(const Art* art, int16_t paintOrder, Art* prep) {
         for (const auto& child : art->children) {
             layer->group->children.push_back(CopyArt(*child, layer->group.get(), layer));
         }
+        Changed(layer->group.get());
         return layer->group.get();
     }
     if (!ValidPlacement(paintOrder, prep) || !art->parent) return nullptr;
@@ -319,32 +372,44 @@ void ExtendCurve(AIRealRect& r, const AIRealPoint& p0, const AIRealPoint& p1, co
         return AIRealPoint{u * u * u * p0.h + 3 * u * u * t * p1.h + 3 * u * t * t * p2.h + t * t * t * p3.h,
                            u * u * u * p0.v + 3 * u * u * t * p1.v + 3 * u * t * t * p2.v + t * t * t * p3.v};
     };
-    auto roots = [&](double a0, double a1, double a2, double a3, std::vector<double>& ts) {
+    double ts[4];
+    int count = 0;
+    auto roots = [&](double a0, double a1, double a2, double a3) {
         // Derivative of the Bernstein form: a*t^2 + b*t + c.
         const double a = 3 * (-a0 + 3 * a1 - 3 * a2 + a3);
         const double b = 6 * (a0 - 2 * a1 + a2);
         const double c = 3 * (a1 - a0);
         if (std::fabs(a) < 1e-12) {
-            if (std::fabs(b) > 1e-12) ts.push_back(-c / b);
+            if (std::fabs(b) > 1e-12) ts[count++] = -c / b;
             return;
         }
         const double disc = b * b - 4 * a * c;
         if (disc < 0) return;
         const double s = std::sqrt(disc);
-        ts.push_back((-b + s) / (2 * a));
-        ts.push_back((-b - s) / (2 * a));
+        ts[count++] = (-b + s) / (2 * a);
+        ts[count++] = (-b - s) / (2 * a);
     };
-    std::vector<double> ts;
-    roots(p0.h, p1.h, p2.h, p3.h, ts);
-    roots(p0.v, p1.v, p2.v, p3.v, ts);
-    for (double t : ts) {
-        if (t > 0 && t < 1) Extend(r, at(t));
+    roots(p0.h, p1.h, p2.h, p3.h);
+    roots(p0.v, p1.v, p2.v, p3.v);
+    for (int i = 0; i < count; ++i) {
+        if (ts[i] > 0 && ts[i] < 1) Extend(r, at(ts[i]));
     }
 }
 
 }  // namespace
 
 AIRealRect Document::Bounds(const Art& art, const AIRealMatrix* matrix, int32_t flags) {
+    const bool plain = !matrix && flags == 0;
+    if (plain && art.boundsKnown) return art.cachedBounds;
+    const AIRealRect r = ComputeBounds(art, matrix, flags);
+    if (plain) {
+        art.cachedBounds = r;
+        art.boundsKnown = true;
+    }
+    return r;
+}
+
+AIRealRect Document::ComputeBounds(const Art& art, const AIRealMatrix* matrix, int32_t flags) {
     if ((flags & kExcludeHiddenObjectBounds) && (art.attributes & kArtHidden)) return kEmptyBounds;
     AIRealRect r = kEmptyBounds;
     if (art.type == kPathArt) {
@@ -402,17 +467,26 @@ void Document::SelectAll(bool selected) {
     }
 }
 
+namespace {
+
+// Layers are shown or hidden without the index being made again: it holds every layer's art.
+bool OnVisibleLayer(const Art* art) { return art->layer && art->layer->visible; }
+
+}  // namespace
+
 Art* Document::HitTest(const AIRealPoint& p) const {
-    for (const auto& layer : fLayers) {
-        if (!layer->visible) continue;
-        for (const auto& child : layer->group->children) {
-            const AIRealRect r = Bounds(*child, nullptr, 0);
-            if (!IsEmptyBounds(r) && p.h >= r.left && p.h <= r.right && p.v >= r.bottom && p.v <= r.top) {
-                return child.get();
+    if (fIndexRevision != fRevision) {
+        std::vector<HitIndex::Entry> entries;
+        for (const auto& layer : fLayers) {
+            for (const auto& child : layer->group->children) {
+                const AIRealRect r = Bounds(*child, nullptr, 0);
+                if (!IsEmptyBounds(r)) entries.push_back({r, child.get()});
             }
         }
+        fHitIndex.Build(std::move(entries));
+        fIndexRevision = fRevision;
     }
-    return nullptr;
+    return fHitIndex.Find(p, OnVisibleLayer);
 }
 
 CustomColor* Document::FindCustomColor(const std::string& name) const {
@@ -427,7 +501,7 @@ CustomColor* Document::NewCustomColor(const AICustomColor& definition, const std
     auto color = std::make_unique<CustomColor>();
     color->name = name;
     color->definition = definition;
-    fLive.insert(color.get());
+    color->handle = fHandles.Add(color.get(), HandleKind::kCustomColor);
     fCustomColors.push_back(std::move(color));
     return fCustomColors.back().get();
 }
@@ -435,7 +509,7 @@ CustomColor* Document::NewCustomColor(const AICustomColor& definition, const std
 namespace {
 
 bool ColorUses(const AIColor& color, const CustomColor* custom) {
-    return color.kind == kCustomColor && reinterpret_cast<const CustomColor*>(color.c.color) == custom;
+    return color.kind == kCustomColor && reinterpret_cast<uintptr_t>(color.c.color) == custom->handle;
 }
 
 }  // namespace
@@ -455,7 +529,7 @@ bool Document::DeleteCustomColor(CustomColor* color) {
     auto it = std::find_if(fCustomColors.begin(), fCustomColors.end(),
                            [color](const std::unique_ptr<CustomColor>& c) { return c.get() == color; });
     if (it == fCustomColors.end()) return false;
-    fLive.erase(color);
+    fHandles.Remove(color->handle);
     fCustomColors.erase(it);
     return true;
 }
@@ -478,7 +552,7 @@ SwatchGroup* Document::FindSwatchGroup(const std::string& name) const {
 SwatchGroup* Document::NewSwatchGroup(int32_t position) {
     auto group = std::make_unique<SwatchGroup>();
     SwatchGroup* result = group.get();
-    fLive.insert(result);
+    result->handle = fHandles.Add(result, HandleKind::kSwatchGroup);
     // The general group stays first.
     if (position < 1 || static_cast<size_t>(position) >= fSwatchGroups.size()) {
         fSwatchGroups.push_back(std::move(group));
@@ -492,7 +566,7 @@ Swatch* Document::NewSwatch(SwatchGroup* group, const AIColor& color, int32_t po
     auto swatch = std::make_unique<Swatch>();
     swatch->color = color;
     Swatch* result = swatch.get();
-    fLive.insert(result);
+    result->handle = fHandles.Add(result, HandleKind::kSwatch);
     if (position < 0 || static_cast<size_t>(position) >= group->swatches.size()) {
         group->swatches.push_back(std::move(swatch));
     } else {
@@ -506,7 +580,7 @@ void Document::RemoveSwatch(Swatch* swatch) {
         auto it = std::find_if(group->swatches.begin(), group->swatches.end(),
                                [swatch](const std::unique_ptr<Swatch>& s) { return s.get() == swatch; });
         if (it != group->swatches.end()) {
-            fLive.erase(swatch);
+            fHandles.Remove(swatch->handle);
             group->swatches.erase(it);
             return;
         }

@@ -3,13 +3,12 @@
 // custom colours with unique names; swatch groups; artboards with an active one; the page; the
 // view. Coordinates grow upward; rectangles are (left, top, right, bottom) with top > bottom.
 //
-// Objects are handed to the plug-in as raw pointers; the document keeps the set of live objects so
-// that the suites can refuse a handle whose object is gone.
+// Objects are handed to the plug-in as handles of the document's handle table (a slot and a
+// generation), so that the suites refuse a handle whose object is gone in constant time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <set>
-#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -19,14 +18,16 @@
 #include "AIPath.h"
 #include "AIPathStyle.h"
 #include "AITypes.h"
+#include "host/document/HandleTable.h"
+#include "host/document/HitIndex.h"
 
 namespace dh {
 
 struct Layer;
 struct Art;
 
-// The children of a group: a vector that also takes its first element away in constant time, so
-// that moving the topmost art of a long layer one after another stays linear.
+// The children of a group: a vector with free slots before its first element, so that art is taken
+// from or put at either end in constant time (amortised), and each child knows its position.
 class ArtChildren {
 public:
     using value_type = std::unique_ptr<Art>;
@@ -45,43 +46,52 @@ public:
     const_reverse_iterator rend() const { return fItems.rend() - Offset(); }
     size_t size() const { return fItems.size() - fFirst; }
     bool empty() const { return size() == 0; }
-    value_type& operator[](size_t i) { return fItems[fFirst + i]; }
     const value_type& operator[](size_t i) const { return fItems[fFirst + i]; }
-    value_type& front() { return fItems[fFirst]; }
     const value_type& front() const { return fItems[fFirst]; }
-    value_type& back() { return fItems.back(); }
     const value_type& back() const { return fItems.back(); }
-    void push_back(value_type art) { fItems.push_back(std::move(art)); }
-    iterator insert(const_iterator at, value_type art);
-    iterator erase(const_iterator at);
+    void push_back(value_type art);
+    // Inserts before position i (0: on top); returns the art.
+    Art* Insert(size_t i, value_type art);
+    // Takes the art at position i out.
+    value_type Take(size_t i);
+    // The position of a child, from what it remembers.
+    size_t PositionOf(const Art& art) const;
 
 private:
     std::ptrdiff_t Offset() const { return static_cast<std::ptrdiff_t>(fFirst); }
+    void Number(size_t from);
+    // Moves the children so that as many free slots as children stand before them.
+    void Recentre();
 
     std::vector<value_type> fItems;
-    size_t fFirst = 0;  // the slots before it are empty
+    size_t fFirst = 0;    // the slots before it are empty
+    int64_t fOrigin = 0;  // a child's slot less the origin is its index in fItems
 };
 
 struct Art {
+    // What walks over long sibling chains read comes first, the shape and paint after it.
+    uintptr_t handle = 0;  // what the plug-in holds
     int16_t type = kGroupArt;
-    std::string name;
-    int32_t attributes = 0;  // kArtSelected, kArtLocked, kArtHidden, kArtIsClipMask
-    std::vector<AIPathSegment> segments;
     bool closed = false;
-    AIPathStyle style{};
+    mutable bool boundsKnown = false;
+    int32_t attributes = 0;  // kArtSelected, kArtLocked, kArtHidden, kArtIsClipMask
     Art* parent = nullptr;  // null for a layer's group
     Layer* layer = nullptr;
+    int64_t slot = 0;      // kept by the parent's children: where it stands among them
     ArtChildren children;  // the first is the topmost
-    size_t index = 0;  // where it stood among its parent's children when last looked at
+    // Bounds without matrix or flags, kept (boundsKnown) until the art or what it holds changes.
+    mutable AIRealRect cachedBounds{};
+    std::string name;
+    std::vector<AIPathSegment> segments;
+    AIPathStyle style{};
 
     bool IsSelected() const { return (attributes & kArtSelected) != 0; }
-    // Its position among its parent's children (0 without a parent). Walks over long sibling chains
-    // and moves at either end of a layer stay linear: a stale remembered position renumbers the
-    // siblings once.
-    size_t IndexInParent() const;
+    // Its position among its parent's children (0 without a parent).
+    size_t IndexInParent() const { return parent ? parent->children.PositionOf(*this) : 0; }
 };
 
 struct Layer {
+    uintptr_t handle = 0;
     std::string title;
     bool visible = true;
     bool editable = true;  // not locked
@@ -94,16 +104,19 @@ struct Layer {
 };
 
 struct CustomColor {
+    uintptr_t handle = 0;
     std::string name;
     AICustomColor definition{};
 };
 
 struct Swatch {
+    uintptr_t handle = 0;
     std::string name;
     AIColor color{};
 };
 
 struct SwatchGroup {
+    uintptr_t handle = 0;
     std::string name;  // the document's general group has no name
     std::vector<std::unique_ptr<Swatch>> swatches;
 };
@@ -124,6 +137,19 @@ struct View {
 constexpr AIRealRect kEmptyBounds = {1e30, -1e30, -1e30, 1e30};
 bool IsEmptyBounds(const AIRealRect& r);
 AIRealRect UnionBounds(const AIRealRect& a, const AIRealRect& b);
+
+template <class T> struct HandleKindOf;
+template <> struct HandleKindOf<Layer> { static constexpr HandleKind value = HandleKind::kLayer; };
+template <> struct HandleKindOf<Art> { static constexpr HandleKind value = HandleKind::kArt; };
+template <> struct HandleKindOf<CustomColor> { static constexpr HandleKind value = HandleKind::kCustomColor; };
+template <> struct HandleKindOf<Swatch> { static constexpr HandleKind value = HandleKind::kSwatch; };
+template <> struct HandleKindOf<SwatchGroup> { static constexpr HandleKind value = HandleKind::kSwatchGroup; };
+
+// The handle of an object as the plug-in's handle type (null for null).
+template <class Handle, class T>
+Handle ToHandle(const T* object) {
+    return reinterpret_cast<Handle>(object ? object->handle : 0);
+}
 
 class Document {
 public:
@@ -146,8 +172,14 @@ public:
     // Moves the layer to the index (0: top).
     void MoveLayer(Layer* layer, int index);
 
+    // The object of that type that the handle names, else null (a handle of an object that is gone
+    // included).
+    template <class T>
+    T* Live(const void* handle) const {
+        return static_cast<T*>(fHandles.Find(handle, HandleKindOf<T>::value));
+    }
+
     // Art.
-    bool IsLive(const void* object) const { return fLive.count(object) != 0; }
     // Makes art of the type placed relative to prep (null: the current layer's group, on top).
     // Null when the placement is impossible.
     Art* NewArt(int16_t type, int16_t paintOrder, Art* prep);
@@ -156,12 +188,18 @@ public:
     bool ReorderArt(Art* art, int16_t paintOrder, Art* prep);
     Art* DuplicateArt(const Art* art, int16_t paintOrder, Art* prep);
     static AIRealRect Bounds(const Art& art, const AIRealMatrix* matrix, int32_t flags);
+    // The art's shape, paint or attributes changed: its kept bounds, and those of the groups that
+    // hold it, are computed again when next asked for.
+    void Changed(Art* art);
+    // Layer visibility or order changed.
+    void LayersChanged() { ++fRevision; }
     // Every art object below the layer groups, depth first, top layer and topmost art first.
     std::vector<Art*> AllArt() const;
     std::vector<Art*> SelectedArt() const;
     Art* FindArtByName(const std::string& name) const;
     void SelectAll(bool selected);
     // The topmost art on a visible layer whose bounds hold the point, edges included.
+    // Answered from an index of the top-level art that is made again after any change.
     Art* HitTest(const AIRealPoint& point) const;
 
     // Custom colours.
@@ -213,6 +251,7 @@ private:
     void Forget(Art* art);
     void Adopt(Art* art, Layer* layer);
     std::unique_ptr<Art> Detach(Art* art);
+    static AIRealRect ComputeBounds(const Art& art, const AIRealMatrix* matrix, int32_t flags);
     void Place(std::unique_ptr<Art> art, int16_t paintOrder, Art* prep);
     std::string NextLayerTitle();
 
@@ -229,7 +268,10 @@ private:
     AIReal fScale = 1.0;
     int16_t fRulerUnits = kPointsUnits;
     int fLayerCounter = 0;
-    std::unordered_set<const void*> fLive;
+    HandleTable fHandles;
+    uint64_t fRevision = 1;
+    mutable uint64_t fIndexRevision = 0;
+    mutable HitIndex fHitIndex;
 };
 
 }  // namespace dh

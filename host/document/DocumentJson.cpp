@@ -2,18 +2,20 @@
 
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "host/document/JsonWriter.h"
 
 namespace dh {
 namespace {
 
 using boost::property_tree::ptree;
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kFormat = "dirohost-document";
 constexpr int kFormatVersion = 1;
@@ -42,118 +44,107 @@ int16_t ArtKindFromName(const std::string& name) {
 
 // ---- writing ----
 
-void WriteNumbers(JsonWriter& w, std::initializer_list<double> values) {
-    w.BeginArray();
-    for (double v : values) w.Number(v);
-    w.EndArray();
+Json Numbers(std::initializer_list<double> values) {
+    Json list = Json::array();
+    for (double v : values) list.push_back(v);
+    return list;
 }
 
-void WriteColor(JsonWriter& w, const AIColor& color) {
-    w.BeginObject();
+Json ColorJson(const Document& d, const AIColor& color) {
+    Json c;
     switch (color.kind) {
     case kGrayColor:
-        w.Key("kind").String("gray");
-        w.Key("gray").Number(color.g.gray);
+        c["kind"] = "gray";
+        c["gray"] = color.g.gray;
         break;
     case kFourColor:
-        w.Key("kind").String("cmyk");
-        w.Key("values");
-        WriteNumbers(w, {color.f.cyan, color.f.magenta, color.f.yellow, color.f.black});
+        c["kind"] = "cmyk";
+        c["values"] = Numbers({color.f.cyan, color.f.magenta, color.f.yellow, color.f.black});
         break;
     case kThreeColor:
-        w.Key("kind").String("rgb");
-        w.Key("values");
-        WriteNumbers(w, {color.rgb.red, color.rgb.green, color.rgb.blue});
+        c["kind"] = "rgb";
+        c["values"] = Numbers({color.rgb.red, color.rgb.green, color.rgb.blue});
         break;
     case kCustomColor: {
-        const auto* custom = reinterpret_cast<const CustomColor*>(color.c.color);
-        w.Key("kind").String("custom");
-        w.Key("name").String(custom ? custom->name : "");
-        w.Key("tint").Number(color.c.tint);
+        const CustomColor* custom = d.Live<CustomColor>(color.c.color);
+        c["kind"] = "custom";
+        c["name"] = custom ? custom->name : "";
+        c["tint"] = color.c.tint;
         break;
     }
-    default: w.Key("kind").String("none"); break;
+    default: c["kind"] = "none"; break;
     }
-    w.EndObject();
+    return c;
 }
 
-void WriteStyle(JsonWriter& w, const AIPathStyle& s) {
-    w.BeginObject();
-    w.Key("fillPaint").Bool(s.fillPaint);
-    w.Key("fill");
-    WriteColor(w, s.fill.color);
-    w.Key("fillOverprint").Bool(s.fill.overprint);
-    w.Key("strokePaint").Bool(s.strokePaint);
-    w.Key("stroke");
-    WriteColor(w, s.stroke.color);
-    w.Key("strokeOverprint").Bool(s.stroke.overprint);
-    w.Key("strokeWidth").Number(s.stroke.width);
-    w.Key("dashOffset").Number(s.stroke.dash.offset);
-    w.Key("dash").BeginArray();
+Json StyleJson(const Document& d, const AIPathStyle& s) {
+    Json j;
+    j["fillPaint"] = static_cast<bool>(s.fillPaint);
+    j["fill"] = ColorJson(d, s.fill.color);
+    j["fillOverprint"] = static_cast<bool>(s.fill.overprint);
+    j["strokePaint"] = static_cast<bool>(s.strokePaint);
+    j["stroke"] = ColorJson(d, s.stroke.color);
+    j["strokeOverprint"] = static_cast<bool>(s.stroke.overprint);
+    j["strokeWidth"] = s.stroke.width;
+    j["dashOffset"] = s.stroke.dash.offset;
+    Json dash = Json::array();
     const int length = std::clamp<int>(s.stroke.dash.length, 0, kMaxDashComponents);
-    for (int i = 0; i < length; ++i) w.Number(s.stroke.dash.array[i]);
-    w.EndArray();
-    w.Key("cap").Integer(s.stroke.cap);
-    w.Key("join").Integer(s.stroke.join);
-    w.Key("miterLimit").Number(s.stroke.miterLimit);
-    w.Key("clip").Bool(s.clip);
-    w.Key("lockClip").Bool(s.lockClip);
-    w.Key("evenOdd").Bool(s.evenodd);
-    w.Key("resolution").Number(s.resolution);
-    w.EndObject();
+    for (int i = 0; i < length; ++i) dash.push_back(s.stroke.dash.array[i]);
+    j["dash"] = std::move(dash);
+    j["cap"] = s.stroke.cap;
+    j["join"] = s.stroke.join;
+    j["miterLimit"] = s.stroke.miterLimit;
+    j["clip"] = static_cast<bool>(s.clip);
+    j["lockClip"] = static_cast<bool>(s.lockClip);
+    j["evenOdd"] = static_cast<bool>(s.evenodd);
+    j["resolution"] = s.resolution;
+    return j;
 }
 
-void WriteArt(JsonWriter& w, const Art& art) {
-    w.BeginObject();
-    w.Key("kind").String(ArtKindName(art.type));
-    w.Key("name").String(art.name);
-    w.Key("selected").Bool((art.attributes & kArtSelected) != 0);
-    w.Key("locked").Bool((art.attributes & kArtLocked) != 0);
-    w.Key("hidden").Bool((art.attributes & kArtHidden) != 0);
-    w.Key("clipMask").Bool((art.attributes & kArtIsClipMask) != 0);
+Json ArtJson(const Document& d, const Art& art) {
+    Json j;
+    j["kind"] = ArtKindName(art.type);
+    j["name"] = art.name;
+    j["selected"] = (art.attributes & kArtSelected) != 0;
+    j["locked"] = (art.attributes & kArtLocked) != 0;
+    j["hidden"] = (art.attributes & kArtHidden) != 0;
+    j["clipMask"] = (art.attributes & kArtIsClipMask) != 0;
     if (art.type == kPathArt) {
-        w.Key("closed").Bool(art.closed);
-        w.Key("segments").BeginArray();
+        j["closed"] = art.closed;
+        Json segments = Json::array();
         for (const AIPathSegment& s : art.segments) {
-            w.BeginArray();
-            for (double v : {s.p.h, s.p.v, s.in.h, s.in.v, s.out.h, s.out.v}) w.Number(v);
-            w.Bool(s.corner);
-            w.EndArray();
+            Json segment = Numbers({s.p.h, s.p.v, s.in.h, s.in.v, s.out.h, s.out.v});
+            segment.push_back(static_cast<bool>(s.corner));
+            segments.push_back(std::move(segment));
         }
-        w.EndArray();
+        j["segments"] = std::move(segments);
     }
-    if (art.type == kPathArt || art.type == kCompoundPathArt) {
-        w.Key("style");
-        WriteStyle(w, art.style);
-    }
+    if (art.type == kPathArt || art.type == kCompoundPathArt) j["style"] = StyleJson(d, art.style);
     if (art.type == kGroupArt || art.type == kCompoundPathArt) {
-        w.Key("children").BeginArray();
-        for (const auto& child : art.children) WriteArt(w, *child);
-        w.EndArray();
+        Json children = Json::array();
+        for (const auto& child : art.children) children.push_back(ArtJson(d, *child));
+        j["children"] = std::move(children);
     }
-    w.EndObject();
+    return j;
 }
 
-void WriteCustomDefinition(JsonWriter& w, const AICustomColor& d) {
+void AddCustomDefinition(Json& j, const AICustomColor& d) {
     switch (d.kind) {
     case kCustomFourColor:
-        w.Key("kind").String("cmyk");
-        w.Key("values");
-        WriteNumbers(w, {d.c.f.cyan, d.c.f.magenta, d.c.f.yellow, d.c.f.black});
+        j["kind"] = "cmyk";
+        j["values"] = Numbers({d.c.f.cyan, d.c.f.magenta, d.c.f.yellow, d.c.f.black});
         break;
     case kCustomThreeColor:
-        w.Key("kind").String("rgb");
-        w.Key("values");
-        WriteNumbers(w, {d.c.rgb.red, d.c.rgb.green, d.c.rgb.blue});
+        j["kind"] = "rgb";
+        j["values"] = Numbers({d.c.rgb.red, d.c.rgb.green, d.c.rgb.blue});
         break;
     default:
-        w.Key("kind").String("lab");
-        w.Key("values");
-        WriteNumbers(w, {d.c.lab.l, d.c.lab.a, d.c.lab.b});
+        j["kind"] = "lab";
+        j["values"] = Numbers({d.c.lab.l, d.c.lab.a, d.c.lab.b});
         break;
     }
-    w.Key("spot").Bool((d.flag & kCustomSpotColor) != 0);
-    w.Key("flag").Integer(d.flag);
+    j["spot"] = (d.flag & kCustomSpotColor) != 0;
+    j["flag"] = d.flag;
 }
 
 // ---- reading ----
@@ -239,7 +230,7 @@ public:
             CustomColor* custom = fDocument.FindCustomColor(name);
             if (!custom) throw DocumentFormatError("unknown custom colour \"" + name + "\"");
             color.kind = kCustomColor;
-            color.c.color = reinterpret_cast<AICustomColorHandle>(custom);
+            color.c.color = ToHandle<AICustomColorHandle>(custom);
             color.c.tint = Number(node, "tint");
         } else if (kind == "none") {
             color.kind = kNoneColor;
@@ -341,77 +332,57 @@ void CheckNesting(const std::string& text) {
 }  // namespace
 
 std::string DocumentToJson(const Document& d) {
-    JsonWriter w;
-    w.BeginObject();
-    w.Key("format").String(kFormat);
-    w.Key("version").Integer(kFormatVersion);
-    w.Key("page").BeginObject();
-    w.Key("width").Number(d.PageWidth());
-    w.Key("height").Number(d.PageHeight());
-    w.Key("origin");
-    WriteNumbers(w, {d.PageOrigin().h, d.PageOrigin().v});
-    w.EndObject();
-    w.Key("scale").Number(d.Scale());
-    w.Key("rulerUnits").Integer(d.RulerUnits());
-    w.Key("view").BeginObject();
-    w.Key("centre");
-    WriteNumbers(w, {d.GetView().centre.h, d.GetView().centre.v});
-    w.Key("zoom").Number(d.GetView().zoom);
-    w.EndObject();
-    w.Key("artboards").BeginArray();
+    Json root;
+    root["format"] = kFormat;
+    root["version"] = kFormatVersion;
+    root["page"] = Json{{"width", d.PageWidth()},
+                        {"height", d.PageHeight()},
+                        {"origin", Numbers({d.PageOrigin().h, d.PageOrigin().v})}};
+    root["scale"] = d.Scale();
+    root["rulerUnits"] = d.RulerUnits();
+    root["view"] = Json{{"centre", Numbers({d.GetView().centre.h, d.GetView().centre.v})}, {"zoom", d.GetView().zoom}};
+    Json artboards = Json::array();
     for (const Artboard& a : d.Artboards()) {
-        w.BeginObject();
-        w.Key("name").String(a.name);
-        w.Key("bounds");
-        WriteNumbers(w, {a.bounds.left, a.bounds.top, a.bounds.right, a.bounds.bottom});
-        w.EndObject();
+        artboards.push_back(
+            Json{{"name", a.name}, {"bounds", Numbers({a.bounds.left, a.bounds.top, a.bounds.right, a.bounds.bottom})}});
     }
-    w.EndArray();
-    w.Key("activeArtboard").Integer(d.ActiveArtboard());
-    w.Key("customColors").BeginArray();
+    root["artboards"] = std::move(artboards);
+    root["activeArtboard"] = d.ActiveArtboard();
+    Json colors = Json::array();
     for (const auto& c : d.CustomColors()) {
-        w.BeginObject();
-        w.Key("name").String(c->name);
-        WriteCustomDefinition(w, c->definition);
-        w.EndObject();
+        Json color;
+        color["name"] = c->name;
+        AddCustomDefinition(color, c->definition);
+        colors.push_back(std::move(color));
     }
-    w.EndArray();
-    w.Key("swatchGroups").BeginArray();
+    root["customColors"] = std::move(colors);
+    Json groups = Json::array();
     for (const auto& g : d.SwatchGroups()) {
-        w.BeginObject();
-        w.Key("name").String(g->name);
-        w.Key("swatches").BeginArray();
-        for (const auto& s : g->swatches) {
-            w.BeginObject();
-            w.Key("name").String(s->name);
-            w.Key("color");
-            WriteColor(w, s->color);
-            w.EndObject();
-        }
-        w.EndArray();
-        w.EndObject();
+        Json swatches = Json::array();
+        for (const auto& s : g->swatches) swatches.push_back(Json{{"name", s->name}, {"color", ColorJson(d, s->color)}});
+        groups.push_back(Json{{"name", g->name}, {"swatches", std::move(swatches)}});
     }
-    w.EndArray();
-    w.Key("currentLayer").Integer(d.LayerIndex(d.CurrentLayer()));
-    w.Key("layers").BeginArray();
+    root["swatchGroups"] = std::move(groups);
+    root["currentLayer"] = d.LayerIndex(d.CurrentLayer());
+    Json layers = Json::array();
     for (const auto& layer : d.Layers()) {
-        w.BeginObject();
-        w.Key("title").String(layer->title);
-        w.Key("visible").Bool(layer->visible);
-        w.Key("editable").Bool(layer->editable);
-        w.Key("printed").Bool(layer->printed);
-        w.Key("preview").Bool(layer->preview);
-        w.Key("template").Bool(layer->isTemplate);
-        w.Key("selected").Bool(layer->selected);
-        w.Key("dimPlacedImages").Bool(layer->dimPlacedImages);
-        w.Key("art").BeginArray();
-        for (const auto& art : layer->group->children) WriteArt(w, *art);
-        w.EndArray();
-        w.EndObject();
+        Json l;
+        l["title"] = layer->title;
+        l["visible"] = layer->visible;
+        l["editable"] = layer->editable;
+        l["printed"] = layer->printed;
+        l["preview"] = layer->preview;
+        l["template"] = layer->isTemplate;
+        l["selected"] = layer->selected;
+        l["dimPlacedImages"] = layer->dimPlacedImages;
+        Json art = Json::array();
+        for (const auto& child : layer->group->children) art.push_back(ArtJson(d, *child));
+        l["art"] = std::move(art);
+        layers.push_back(std::move(l));
     }
-    w.EndArray();
-    w.EndObject();
-    return w.Text() + "\n";
+    root["layers"] = std::move(layers);
+    // Texts that are not UTF-8 are written with replacement characters rather than refused.
+    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::unique_ptr<Document> DocumentFromJson(const std::string& text) {

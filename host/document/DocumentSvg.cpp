@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "host/document/JsonWriter.h"
+#include "host/document/NumberFormat.h"
 
 namespace dh {
 namespace {
@@ -54,7 +54,7 @@ std::string Escape(const std::string& text) {
 
 class SvgWriter {
 public:
-    SvgWriter(const AIRealRect& frame) : fFrame(frame) {}
+    SvgWriter(const Document& document, const AIRealRect& frame) : fDocument(document), fFrame(frame) {}
 
     std::string X(double x) const { return FormatNumber(x - fFrame.left); }
     std::string Y(double y) const { return FormatNumber(fFrame.top - y); }
@@ -77,9 +77,9 @@ public:
 
     std::string Paint(const Art& art) const {
         const AIPathStyle& s = art.style;
-        std::string out = " fill=\"" + (s.fillPaint ? SvgColor(s.fill.color) : std::string("none")) + "\"";
+        std::string out = " fill=\"" + (s.fillPaint ? SvgColor(fDocument, s.fill.color) : std::string("none")) + "\"";
         if (s.fillPaint && s.evenodd) out += " fill-rule=\"evenodd\"";
-        out += " stroke=\"" + (s.strokePaint ? SvgColor(s.stroke.color) : std::string("none")) + "\"";
+        out += " stroke=\"" + (s.strokePaint ? SvgColor(fDocument, s.stroke.color) : std::string("none")) + "\"";
         if (s.strokePaint) {
             out += " stroke-width=\"" + FormatNumber(s.stroke.width) + "\"";
             static const char* const kCaps[] = {"butt", "round", "square"};
@@ -123,18 +123,19 @@ public:
     std::string fText;
 
 private:
+    const Document& fDocument;
     AIRealRect fFrame;
 };
 
 }  // namespace
 
-std::string SvgColor(const AIColor& color) {
+std::string SvgColor(const Document& document, const AIColor& color) {
     switch (color.kind) {
     case kGrayColor: return Hex({1 - color.g.gray, 1 - color.g.gray, 1 - color.g.gray});
     case kFourColor: return Hex(FromCmyk(color.f.cyan, color.f.magenta, color.f.yellow, color.f.black));
     case kThreeColor: return Hex({color.rgb.red, color.rgb.green, color.rgb.blue});
     case kCustomColor: {
-        const auto* custom = reinterpret_cast<const CustomColor*>(color.c.color);
+        const CustomColor* custom = document.Live<CustomColor>(color.c.color);
         if (!custom) return "none";
         const AICustomColor& d = custom->definition;
         Rgb rgb = d.kind == kCustomFourColor    ? FromCmyk(d.c.f.cyan, d.c.f.magenta, d.c.f.yellow, d.c.f.black)
@@ -157,7 +158,7 @@ std::string DocumentToSvg(const Document& document) {
     }
     const double width = frame.right - frame.left;
     const double height = frame.top - frame.bottom;
-    SvgWriter w(frame);
+    SvgWriter w(document, frame);
     w.fText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     w.fText += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + FormatNumber(width) + "pt\" height=\"" +
                FormatNumber(height) + "pt\" viewBox=\"0 0 " + FormatNumber(width) + " " + FormatNumber(height) +

@@ -11,6 +11,6 @@ namespace dh {
 std::string DocumentToSvg(const Document& document);
 void ExportSvg(const Document& document, const std::string& path);
 // The colour as an SVG colour ("#rrggbb" or "none"); custom colours show their definition.
-std::string SvgColor(const AIColor& color);
+std::string SvgColor(const Document& document, const AIColor& color);
 
 }  // namespace dh

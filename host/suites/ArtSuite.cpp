@@ -7,7 +7,7 @@ namespace dh {
 namespace {
 
 Art* A(AIArtHandle handle) { return Live<Art>(handle); }
-AIArtHandle H(Art* art) { return reinterpret_cast<AIArtHandle>(art); }
+AIArtHandle H(const Art* art) { return ToHandle<AIArtHandle>(art); }
 
 bool LayerLockedOrHidden(const Art* art) { return art->layer && (!art->layer->editable || !art->layer->visible); }
 
@@ -80,7 +80,7 @@ AIErr GetFirstArtOfLayer(AILayerHandle layerHandle, AIArtHandle* art) {
 AIErr GetLayerOfArt(AIArtHandle handle, AILayerHandle* layer) {
     Art* art = A(handle);
     if (!art || !layer) return kSPBadParameterError;
-    *layer = reinterpret_cast<AILayerHandle>(art->layer);
+    *layer = ToHandle<AILayerHandle>(art->layer);
     return kNoErr;
 }
 
@@ -115,9 +115,7 @@ AIErr Sibling(AIArtHandle handle, AIArtHandle* sibling, int step) {
     auto& siblings = art->parent->children;
     const long j = static_cast<long>(art->IndexInParent()) + step;
     if (j >= 0 && j < static_cast<long>(siblings.size())) {
-        Art* next = siblings[static_cast<size_t>(j)].get();
-        next->index = static_cast<size_t>(j);
-        *sibling = H(next);
+        *sibling = H(siblings[static_cast<size_t>(j)].get());
     }
     return kNoErr;
 }
@@ -138,7 +136,10 @@ AIErr SetArtUserAttr(AIArtHandle handle, int32_t which, int32_t attr) {
     const int32_t before = art->attributes;
     art->attributes = (art->attributes & ~which) | (attr & which);
     if ((before ^ art->attributes) & kArtSelected) SelectionChanged();
-    if ((before ^ art->attributes) & ~kArtSelected) ArtPropertiesChanged();
+    if ((before ^ art->attributes) & ~kArtSelected) {
+        CurrentDoc()->Changed(art);
+        ArtPropertiesChanged();
+    }
     return kNoErr;
 }
 

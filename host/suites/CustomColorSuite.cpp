@@ -18,7 +18,7 @@ AIErr NewCustomColor(const AICustomColor* color, const ai::UnicodeString& name, 
     CustomColor* created = d->NewCustomColor(*color, name.as_UTF8());
     if (!created) return kAINameInUseErr;
     CurrentHost().Log().Write("new-custom-color " + name.as_UTF8());
-    *handle = reinterpret_cast<AICustomColorHandle>(created);
+    *handle = ToHandle<AICustomColorHandle>(created);
     DocumentChanged();
     return kNoErr;
 }
@@ -78,7 +78,7 @@ AIErr GetNthCustomColor(int32_t n, AICustomColorHandle* handle) {
     if (!handle) return kSPBadParameterError;
     if (!d) return kAINoDocumentErr;
     if (n < 0 || n >= static_cast<int32_t>(d->CustomColors().size())) return kAINotFoundErr;
-    *handle = reinterpret_cast<AICustomColorHandle>(d->CustomColors()[static_cast<size_t>(n)].get());
+    *handle = ToHandle<AICustomColorHandle>(d->CustomColors()[static_cast<size_t>(n)].get());
     return kNoErr;
 }
 
@@ -87,7 +87,7 @@ AIErr GetCustomColorByName(const ai::UnicodeString& name, AICustomColorHandle* h
     if (!handle) return kSPBadParameterError;
     *handle = nullptr;
     if (!d) return kAINoDocumentErr;
-    *handle = reinterpret_cast<AICustomColorHandle>(d->FindCustomColor(name.as_UTF8()));
+    *handle = ToHandle<AICustomColorHandle>(d->FindCustomColor(name.as_UTF8()));
     return *handle ? kNoErr : kAINotFoundErr;
 }
 

@@ -36,7 +36,7 @@ AIErr HitTest(AIArtHandle artHandle, const AIRealPoint* point, int32_t, AIHitRef
 }
 
 AIBoolean IsHit(AIHitRef hit) { return hit && hit->art; }
-AIArtHandle GetHitArt(AIHitRef hit) { return hit ? reinterpret_cast<AIArtHandle>(hit->art) : nullptr; }
+AIArtHandle GetHitArt(AIHitRef hit) { return hit ? ToHandle<AIArtHandle>(hit->art) : nullptr; }
 
 AIErr Release(AIHitRef hit) {
     delete hit;

@@ -7,7 +7,7 @@ namespace dh {
 namespace {
 
 Layer* L(AILayerHandle handle) { return Live<Layer>(handle); }
-AILayerHandle H(Layer* layer) { return reinterpret_cast<AILayerHandle>(layer); }
+AILayerHandle H(const Layer* layer) { return ToHandle<AILayerHandle>(layer); }
 
 AIErr CountLayers(int32_t* count) {
     Document* d = CurrentDoc();
@@ -127,6 +127,7 @@ AIErr SetFlag(AILayerHandle handle, AIBoolean value) {
     Layer* layer = L(handle);
     if (!layer) return kSPBadParameterError;
     layer->*Field = value != 0;
+    CurrentDoc()->LayersChanged();
     DocumentChanged();
     return kNoErr;
 }

@@ -15,7 +15,7 @@ AIErr GetSelectedArt(AIArtHandle** matches, int32_t* count) {
     if (!d) return kAINoDocumentErr;
     if (Failing("GetSelectedArt")) return kAIInjectedFailureErr;
     sMatches.clear();
-    for (Art* art : d->SelectedArt()) sMatches.push_back(reinterpret_cast<AIArtHandle>(art));
+    for (Art* art : d->SelectedArt()) sMatches.push_back(ToHandle<AIArtHandle>(art));
     *matches = sMatches.data();
     *count = static_cast<int32_t>(sMatches.size());
     return kNoErr;

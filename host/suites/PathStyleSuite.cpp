@@ -32,6 +32,7 @@ AIErr SetPathStyle(AIArtHandle handle, const AIPathStyle* style) {
     if (!ValidColor(style->fill.color) || !ValidColor(style->stroke.color)) return kSPBadParameterError;
     if (style->stroke.dash.length < 0 || style->stroke.dash.length > kMaxDashComponents) return kSPBadParameterError;
     art->style = *style;
+    CurrentDoc()->Changed(art);
     ArtPropertiesChanged();
     return kNoErr;
 }

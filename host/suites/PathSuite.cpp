@@ -22,6 +22,7 @@ AIErr SetPathSegmentCount(AIArtHandle handle, int16_t count) {
     Art* path = P(handle);
     if (!path || count < 0) return kSPBadParameterError;
     path->segments.resize(static_cast<size_t>(count), AIPathSegment{});
+    CurrentDoc()->Changed(path);
     ArtPropertiesChanged();
     return kNoErr;
 }
@@ -46,6 +47,7 @@ AIErr SetPathSegments(AIArtHandle handle, int16_t first, int16_t count, const AI
     if (end > 32767) return kSPBadParameterError;
     if (end > path->segments.size()) path->segments.resize(end);
     for (int16_t i = 0; i < count; ++i) path->segments[static_cast<size_t>(first + i)] = segments[i];
+    CurrentDoc()->Changed(path);
     ArtPropertiesChanged();
     return kNoErr;
 }
@@ -62,6 +64,7 @@ AIErr SetPathClosed(AIArtHandle handle, AIBoolean closed) {
     if (!path) return kSPBadParameterError;
     if (Failing("SetPathClosed")) return kAIInjectedFailureErr;
     path->closed = closed != 0;
+    CurrentDoc()->Changed(path);
     ArtPropertiesChanged();
     return kNoErr;
 }

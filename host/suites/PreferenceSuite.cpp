@@ -18,7 +18,11 @@ const Preferences::Value* Find(const char* prefix, const char* name, Type type) 
 AIErr Put(const char* prefix, const char* name, const Preferences::Value& value) {
     if (!name || !*name) return kSPBadParameterError;
     if (Failing("PutPreference")) return kAIInjectedFailureErr;
-    CurrentHost().Prefs().Put(prefix ? prefix : "", name, value);
+    Host& host = CurrentHost();
+    if (!host.Prefs().Put(prefix ? prefix : "", name, value)) {
+        host.Log().Write("preferences not written: " + host.Prefs().SaveError());
+        return kAIFileWriteErr;
+    }
     return kNoErr;
 }
 
@@ -85,7 +89,14 @@ AIErr PutString(const char* prefix, const char* name, const char* value) {
 
 AIErr RemovePreference(const char* prefix, const char* name) {
     if (!name) return kSPBadParameterError;
-    return CurrentHost().Prefs().Remove(prefix ? prefix : "", name) ? kNoErr : kAINotFoundErr;
+    Host& host = CurrentHost();
+    switch (host.Prefs().Remove(prefix ? prefix : "", name)) {
+    case Preferences::Removal::kRemoved: return kNoErr;
+    case Preferences::Removal::kAbsent: return kAINotFoundErr;
+    case Preferences::Removal::kNotWritten: break;
+    }
+    host.Log().Write("preferences not written: " + host.Prefs().SaveError());
+    return kAIFileWriteErr;
 }
 
 const AIPreferenceSuite kSuite = {GetBoolean, PutBoolean, GetInteger, PutInteger, GetReal,

@@ -18,8 +18,7 @@ template <class T, class Handle>
 T* Live(Handle handle) {
     Document* document = CurrentDoc();
     if (!document || !handle) return nullptr;
-    auto* object = reinterpret_cast<T*>(handle);
-    return document->IsLive(object) ? object : nullptr;
+    return document->Live<T>(reinterpret_cast<const void*>(handle));
 }
 
 // True (and logged) when a test or script told the host to fail the operation.

@@ -27,7 +27,7 @@ AIErr GetNthSwatchGroup(AISwatchListRef list, int32_t n, AISwatchGroupRef* group
     if (!group) return kSPBadParameterError;
     if (!d) return kAINoDocumentErr;
     if (n < 0 || n >= static_cast<int32_t>(d->SwatchGroups().size())) return kAINotFoundErr;
-    *group = reinterpret_cast<AISwatchGroupRef>(d->SwatchGroups()[static_cast<size_t>(n)].get());
+    *group = ToHandle<AISwatchGroupRef>(d->SwatchGroups()[static_cast<size_t>(n)].get());
     return kNoErr;
 }
 
@@ -37,7 +37,7 @@ AIErr GetSwatchGroupByName(AISwatchListRef list, const ai::UnicodeString& name, 
     *group = nullptr;
     if (!d) return kAINoDocumentErr;
     if (Failing("GetSwatchGroupByName")) return kAIInjectedFailureErr;
-    *group = reinterpret_cast<AISwatchGroupRef>(d->FindSwatchGroup(name.as_UTF8()));
+    *group = ToHandle<AISwatchGroupRef>(d->FindSwatchGroup(name.as_UTF8()));
     return kNoErr;
 }
 
@@ -47,7 +47,7 @@ AIErr NewSwatchGroup(AISwatchListRef list, int32_t position, AISwatchGroupRef* g
     *group = nullptr;
     if (!d) return kAINoDocumentErr;
     if (Failing("NewSwatchGroup")) return kAIInjectedFailureErr;
-    *group = reinterpret_cast<AISwatchGroupRef>(d->NewSwatchGroup(position));
+    *group = ToHandle<AISwatchGroupRef>(d->NewSwatchGroup(position));
     DocumentChanged();
     return kNoErr;
 }
@@ -79,7 +79,7 @@ AIErr GetNthSwatch(AISwatchGroupRef group, int32_t n, AISwatchRef* swatch) {
     SwatchGroup* g = G(group);
     if (!g || !swatch) return kSPBadParameterError;
     if (n < 0 || n >= static_cast<int32_t>(g->swatches.size())) return kAINotFoundErr;
-    *swatch = reinterpret_cast<AISwatchRef>(g->swatches[static_cast<size_t>(n)].get());
+    *swatch = ToHandle<AISwatchRef>(g->swatches[static_cast<size_t>(n)].get());
     return kNoErr;
 }
 
@@ -90,7 +90,7 @@ AIErr NewSwatch(AISwatchGroupRef group, const AIColor* color, int32_t position, 
     if (!g || !color) return kSPBadParameterError;
     if (Failing("NewSwatch")) return kAIInjectedFailureErr;
     if (color->kind == kCustomColor && !Live<CustomColor>(color->c.color)) return kSPBadParameterError;
-    *swatch = reinterpret_cast<AISwatchRef>(CurrentDoc()->NewSwatch(g, *color, position));
+    *swatch = ToHandle<AISwatchRef>(CurrentDoc()->NewSwatch(g, *color, position));
     DocumentChanged();
     return kNoErr;
 }

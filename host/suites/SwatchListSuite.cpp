@@ -33,7 +33,7 @@ AISwatchRef GetNthSwatch(AISwatchListRef list, int32_t n) {
     Document* d = ListDoc(list);
     if (!d) return nullptr;
     const auto all = d->AllSwatches();
-    return n >= 0 && n < static_cast<int32_t>(all.size()) ? reinterpret_cast<AISwatchRef>(all[static_cast<size_t>(n)])
+    return n >= 0 && n < static_cast<int32_t>(all.size()) ? ToHandle<AISwatchRef>(all[static_cast<size_t>(n)])
                                                          : nullptr;
 }
 
@@ -41,7 +41,7 @@ AISwatchRef GetSwatchByNameAndType(AISwatchListRef list, const ai::UnicodeString
     Document* d = ListDoc(list);
     if (!d || Failing("GetSwatchByNameAndType")) return nullptr;
     for (Swatch* s : d->AllSwatches()) {
-        if (s->name == name.as_UTF8() && s->color.kind == kind) return reinterpret_cast<AISwatchRef>(s);
+        if (s->name == name.as_UTF8() && s->color.kind == kind) return ToHandle<AISwatchRef>(s);
     }
     return nullptr;
 }

@@ -32,7 +32,7 @@ std::unique_ptr<Document> Fixture() {
     group->name = "Cut Line Types";
     AIColor spot{};
     spot.kind = kCustomColor;
-    spot.c.color = reinterpret_cast<AICustomColorHandle>(cut);
+    spot.c.color = ToHandle<AICustomColorHandle>(cut);
     spot.c.tint = 0;
     d->NewSwatch(group, spot, 0)->name = "Thru-cut";
 
@@ -97,7 +97,7 @@ TEST(DocumentJson, SaveLoadSaveGivesTheSameText) {
     EXPECT_TRUE(outline->style.stroke.overprint);
     EXPECT_TRUE(outline->IsSelected());
     ASSERT_EQ(outline->style.stroke.color.kind, kCustomColor);
-    const auto* custom = reinterpret_cast<const CustomColor*>(outline->style.stroke.color.c.color);
+    const CustomColor* custom = loaded->Live<CustomColor>(outline->style.stroke.color.c.color);
     EXPECT_EQ(custom, loaded->FindCustomColor("Thru-cut"));
     EXPECT_EQ(custom->definition.flag & kCustomSpotColor, kCustomSpotColor);
     EXPECT_FALSE(loaded->FindLayer("Thru-cut")->editable);
@@ -127,9 +127,9 @@ TEST(DocumentJson, BrokenDocumentsAreRefusedClearly) {
     const Case cases[] = {
         {"{", "not JSON"},
         {replaced("dirohost-document", "other"), "not a dirohost document"},
-        {replaced("\"scale\": 4,", ""), "missing member \"scale\""},
-        {replaced("\"width\": 612", "\"width\": \"wide\""), "\"width\" is not a number"},
-        {replaced("\"width\": 612", "\"width\": -1"), "page size"},
+        {replaced("\"scale\": 4.0,", ""), "missing member \"scale\""},
+        {replaced("\"width\": 612.0", "\"width\": \"wide\""), "\"width\" is not a number"},
+        {replaced("\"width\": 612.0", "\"width\": -1"), "page size"},
         {[&] {
              // A colour naming a custom colour the document does not have.
              std::string text = good;
@@ -139,7 +139,13 @@ TEST(DocumentJson, BrokenDocumentsAreRefusedClearly) {
          "unknown custom colour \"Nope\""},
         {replaced("\"Process Blue \xC3\xA9\"", "\"Thru-cut\""), "listed twice"},
         {replaced("\"activeArtboard\": 0", "\"activeArtboard\": 5"), "active artboard"},
-        {replaced("[90, 710, 90, 710, 90, 710, true]", "[90, 710, true]"), "a segment needs"},
+        {[&] {
+             // The first segment of the first path with three values.
+             std::string text = good;
+             const size_t at = text.find('[', text.find("\"segments\": [") + 14);
+             return text.replace(at, text.find(']', at) + 1 - at, "[90, 710, true]");
+         }(),
+         "a segment needs"},
         {replaced("\"kind\": \"group\"", "\"kind\": \"blob\""), "unknown art kind"},
         {replaced("\"currentLayer\": 1", "\"currentLayer\": 9"), "current layer"},
         {deep, "nested too deeply"},
@@ -190,13 +196,14 @@ TEST(DocumentModel, LayersInsertDuplicateAndDelete) {
     EXPECT_EQ(d.LayerIndex(made), d.LayerIndex(a) - 1);
     ASSERT_EQ(made->group->children.size(), 1u);
     EXPECT_NE(made->group->children[0].get(), path);  // a copy with its own handle
-    EXPECT_TRUE(d.IsLive(made->group->children[0].get()));
+    EXPECT_EQ(d.Live<Art>(ToHandle<AIArtHandle>(made->group->children[0].get())), made->group->children[0].get());
 
     EXPECT_FALSE(d.ReorderArt(b->group.get(), kPlaceInsideOnTop, path));  // not into itself
     EXPECT_TRUE(d.ReorderArt(path, kPlaceInsideOnBottom, a->group.get()));
     EXPECT_EQ(path->layer, a);
+    const AIArtHandle handle = ToHandle<AIArtHandle>(path);
     d.DeleteLayer(a);
-    EXPECT_FALSE(d.IsLive(path));
+    EXPECT_EQ(d.Live<Art>(handle), nullptr);
 }
 
 TEST(DocumentModel, BoundsHitTestAndColours) {
@@ -218,11 +225,12 @@ TEST(DocumentModel, BoundsHitTestAndColours) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(d.NewCustomColor(def, "Spot"), nullptr);  // names are unique
     curve->style.stroke.color.kind = kCustomColor;
-    curve->style.stroke.color.c.color = reinterpret_cast<AICustomColorHandle>(c);
+    curve->style.stroke.color.c.color = ToHandle<AICustomColorHandle>(c);
     EXPECT_FALSE(d.DeleteCustomColor(c));  // still painted with
     curve->style.stroke.color.kind = kNoneColor;
+    const AICustomColorHandle handle = ToHandle<AICustomColorHandle>(c);
     EXPECT_TRUE(d.DeleteCustomColor(c));
-    EXPECT_FALSE(d.IsLive(c));
+    EXPECT_EQ(d.Live<CustomColor>(handle), nullptr);
 }
 
 }  // namespace
@@ -268,3 +276,107 @@ TEST(DocumentModel, ArtMovedFromTheTopOneAfterAnother) {
     EXPECT_EQ(reversed.size(), 50u);
     EXPECT_EQ(reversed.back(), last->name);
 }
+
+namespace {
+
+// A handle names one object for as long as it lives: once the object is gone its handle is refused,
+// also after its slot was given to a new object, and a handle of one kind is not taken for another.
+TEST(DocumentHandles, DeadAndForeignHandlesAreRefused) {
+    dh::Document d(100, 100);
+    dh::Layer* layer = d.AppendLayer("L");
+    dh::Art* first = d.AppendArt(layer->group.get(), kPathArt);
+    const AIArtHandle dead = dh::ToHandle<AIArtHandle>(first);
+    EXPECT_EQ(d.Live<dh::Art>(dead), first);
+    d.DisposeArt(first);
+    EXPECT_EQ(d.Live<dh::Art>(dead), nullptr);
+    dh::Art* second = d.AppendArt(layer->group.get(), kPathArt);  // takes the freed slot
+    EXPECT_EQ(d.Live<dh::Art>(dead), nullptr);
+    EXPECT_EQ(d.Live<dh::Art>(dh::ToHandle<AIArtHandle>(second)), second);
+
+    EXPECT_EQ(d.Live<dh::Art>(dh::ToHandle<AILayerHandle>(layer)), nullptr);
+    EXPECT_EQ(d.Live<dh::Layer>(dh::ToHandle<AIArtHandle>(second)), nullptr);
+    EXPECT_EQ(d.Live<dh::Layer>(dh::ToHandle<AILayerHandle>(layer)), layer);
+    for (uintptr_t bogus : {uintptr_t{1}, uintptr_t{0xffffffff}, ~uintptr_t{0}, uintptr_t{0x100000000}}) {
+        EXPECT_EQ(d.Live<dh::Art>(reinterpret_cast<const void*>(bogus)), nullptr) << bogus;
+    }
+}
+
+// The hit-test index answers as a walk over every top-level art would: the topmost art of the
+// topmost visible layer whose bounds hold the point, edges included, after art moved, changed shape
+// or was deleted and after layers were hidden.
+TEST(DocumentHitTest, AnswersAsTheWalkOverAllArtDoes) {
+    dh::Document d(1000, 1000);
+    std::vector<dh::Layer*> layers = {d.AppendLayer("A"), d.AppendLayer("B")};
+    unsigned seed = 7;
+    auto next = [&seed](double range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % 100000) / 100000.0 * range;
+    };
+    for (int i = 0; i < 600; ++i) {
+        const double l = next(1000), b = next(1000);
+        const double w = i % 50 == 0 ? 900 : next(40), h = i % 50 == 0 ? 700 : next(40);  // a few wide ones
+        dh::Art* art = d.AppendArt(layers[static_cast<size_t>(i % 2)]->group.get(), kPathArt);
+        art->segments = {Corner(l, b), Corner(l + w, b + h)};
+        art->name = std::to_string(i);
+    }
+    auto walk = [&](const AIRealPoint& p) -> dh::Art* {
+        for (const auto& layer : d.Layers()) {
+            if (!layer->visible) continue;
+            for (const auto& child : layer->group->children) {
+                const AIRealRect r = Document::Bounds(*child, nullptr, 0);
+                if (p.h >= r.left && p.h <= r.right && p.v >= r.bottom && p.v <= r.top) return child.get();
+            }
+        }
+        return nullptr;
+    };
+    auto compare = [&](const char* when) {
+        for (int i = 0; i < 3000; ++i) {
+            const AIRealPoint p{next(1100) - 50, next(1100) - 50};
+            ASSERT_EQ(d.HitTest(p), walk(p)) << when << " at " << p.h << "," << p.v;
+        }
+        // Corners of art hit, edges included.
+        for (const auto& child : layers[1]->group->children) {
+            const AIRealRect r = Document::Bounds(*child, nullptr, 0);
+            ASSERT_EQ(d.HitTest({r.right, r.top}), walk({r.right, r.top})) << when;
+        }
+    };
+    compare("at first");
+    dh::Art* moved = layers[1]->group->children.back().get();
+    ASSERT_TRUE(d.ReorderArt(moved, kPlaceInsideOnTop, layers[0]->group.get()));
+    compare("after a move");
+    dh::Art* reshaped = layers[0]->group->children[5].get();
+    reshaped->segments = {Corner(0, 0), Corner(1000, 1000)};
+    d.Changed(reshaped);
+    compare("after a change of shape");
+    d.DisposeArt(reshaped);
+    compare("after a deletion");
+    layers[0]->visible = false;
+    compare("with a layer hidden");
+}
+
+// Art put on top of a long group one after another keeps its order and knows its position.
+TEST(DocumentModel, ArtPlacedOnTopOneAfterAnother) {
+    dh::Document d(612, 792);
+    dh::Layer* layer = d.AppendLayer("L");
+    dh::Art* group = layer->group.get();
+    for (int i = 0; i < 300; ++i) {
+        dh::Art* art = d.NewArt(kPathArt, kPlaceInsideOnTop, group);
+        art->name = std::to_string(i);
+    }
+    ASSERT_EQ(group->children.size(), 300u);
+    for (size_t i = 0; i < group->children.size(); ++i) {
+        EXPECT_EQ(group->children[i]->name, std::to_string(299 - i));
+        EXPECT_EQ(group->children[i]->IndexInParent(), i);
+    }
+    // One in the middle, then taken out again.
+    dh::Art* middle = group->children[150].get();
+    dh::Art* extra = d.NewArt(kPathArt, kPlaceAbove, middle);
+    EXPECT_EQ(extra->IndexInParent(), 150u);
+    EXPECT_EQ(middle->IndexInParent(), 151u);
+    EXPECT_EQ(group->children.back()->IndexInParent(), 300u);
+    d.DisposeArt(extra);
+    EXPECT_EQ(middle->IndexInParent(), 150u);
+    EXPECT_EQ(group->children.back()->IndexInParent(), 299u);
+}
+
+}  // namespace

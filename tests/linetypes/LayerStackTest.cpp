@@ -83,7 +83,7 @@ TEST_F(LayerStackTest, FailedMoveLeavesTheStackAsItWas) {
         Doc().AppendLayer("X");
         AddArt(Doc().AppendLayer("Tessavane")->group.get(), kPathArt, "mark", false);
         fHost->MutableOptions().failedOperations = {operation};
-        EXPECT_NE(MoveLayerToTop(reinterpret_cast<AILayerHandle>(Doc().FindLayer("Tessavane"))), 0) << operation;
+        EXPECT_NE(MoveLayerToTop(dh::ToHandle<AILayerHandle>(Doc().FindLayer("Tessavane"))), 0) << operation;
         EXPECT_EQ(LayerTitles(), (Titles{"X", "Tessavane"})) << operation;
         EXPECT_EQ(ArtOn("Tessavane"), Titles{"mark"});
         // The new layers are still made, below the run that could not be gathered.

@@ -35,7 +35,7 @@ protected:
 
     std::string LineTypeOf(dh::Art* art) {
         std::string name;
-        return GetArtLineType(reinterpret_cast<AIArtHandle>(art), name) ? name : "-";
+        return GetArtLineType(dh::ToHandle<AIArtHandle>(art), name) ? name : "-";
     }
 
     dh::Layer* fArtwork = nullptr;
@@ -92,10 +92,10 @@ TEST_F(SelectionOperationsTest, CollectsPathsAndWhatItCannotHandle) {
     ArtSet others;
     CollectSelectedArt(paths, others);
     Strings names;
-    for (AIArtHandle a : paths) names.push_back(reinterpret_cast<dh::Art*>(a)->name);
+    for (AIArtHandle a : paths) names.push_back(Doc().Live<dh::Art>(a)->name);
     EXPECT_EQ(names, (Strings{"g1", "g2", "g3", "compound"}));
-    EXPECT_EQ(others, (ArtSet{reinterpret_cast<AIArtHandle>(text), reinterpret_cast<AIArtHandle>(clip),
-                              reinterpret_cast<AIArtHandle>(marksGroup)}));
+    EXPECT_EQ(others, (ArtSet{dh::ToHandle<AIArtHandle>(text), dh::ToHandle<AIArtHandle>(clip),
+                              dh::ToHandle<AIArtHandle>(marksGroup)}));
     EXPECT_TRUE(HasSelectedArt());
 }
 
@@ -202,6 +202,29 @@ TEST_F(SelectionOperationsTest, MovesLineTypeArtToTheBottomOfItsLayer) {
     EXPECT_EQ(ArtOn("Through Cut"), (Strings{"cut 1", "cut 2"}));
     EXPECT_EQ(ArtOn("Crease"), (Strings{"already there", "crease 1"}));
     EXPECT_EQ(ArtOn("Artwork"), (Strings{"group", "unselected cut"}));
+}
+
+// A line type may be titled as another plug-in's layer. Making a later line type's layer gathers
+// those layers at the top, which copies them and deletes the originals: the paths that follow go to
+// the copy, not to the layer that was there when the move began.
+TEST_F(SelectionOperationsTest, MoveFindsTheLayerAgainAfterTheOtherLayersWereGathered) {
+    const LineType tessavane = CustomLineType("Tessavane", RGBDefinition(0, 0, 1));
+    const AIColor tessavaneColour = MakeSwatch(tessavane);
+    const LineType crease = CustomLineType("Crease", RGBDefinition(0, 1, 0));
+    const AIColor creaseColour = MakeSwatch(crease);
+    Doc().InsertLayer(nullptr, kPlaceAboveAll)->title = "Quillaret";
+    Doc().AppendLayer("Tessavane");  // below "Artwork": the run is broken
+    ASSERT_EQ(LayerTitles(), (Strings{"Quillaret", "Artwork", "Tessavane"}));
+    LinePath("first", true, tessavaneColour);
+    LinePath("crease", true, creaseColour);
+    LinePath("second", true, tessavaneColour);
+
+    EXPECT_EQ(MoveSelectionToLineTypeLayers({"Tessavane", "Crease"}), 0);
+    EXPECT_TRUE(Alerts().empty());
+    EXPECT_EQ(LayerTitles(), (Strings{"Tessavane", "Quillaret", "Crease", "Artwork"}));
+    EXPECT_EQ(ArtOn("Tessavane"), (Strings{"first", "second"}));
+    EXPECT_EQ(ArtOn("Crease"), Strings{"crease"});
+    EXPECT_EQ(ArtOn("Artwork"), Strings{});
 }
 
 TEST_F(SelectionOperationsTest, MoveFailuresAreReportedOnceEach) {

@@ -99,6 +99,32 @@ TEST(RegmarkPickTest, OnePerCellThenSpacing) {
     }
 }
 
+// The spacing keeps what comparing each position with every one kept before it keeps, on many
+// positions, at cell edges, far from the origin and with negative coordinates. (A grid rectangle
+// without width leaves out the division into cells.)
+TEST(RegmarkPickTest, SpacingKeepsWhatComparingWithEveryKeptMarkKeeps) {
+    unsigned seed = 11;
+    auto next = [&seed](double range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % 100000) / 100000.0 * range;
+    };
+    for (const double offset : {0.0, -5000.0, 1e7}) {
+        RegmarkPositions positions;
+        for (int i = 0; i < 1500; ++i) positions.push_back({offset + next(3000), offset - next(1500)});
+        for (int i = 0; i < 100; ++i) positions.push_back({offset + 72 * (i % 10), offset + 72 * (i / 10)});  // on cell edges
+        const double spacing = 72;  // 144 / u with u = 2, above 4e
+        RegmarkPositions expected;
+        for (const AIRealPoint& p : positions) {
+            const bool tooClose = std::any_of(expected.begin(), expected.end(), [&](const AIRealPoint& q) {
+                return std::fabs(p.h - q.h) + std::fabs(p.v - q.v) < spacing;
+            });
+            if (!tooClose) expected.push_back(p);
+        }
+        PickAutoRegmarkPositions({0, 100, 0, 0}, 2, positions, 10, 2);
+        EXPECT_EQ(Pairs(positions), Pairs(expected)) << offset;
+    }
+}
+
 TEST(RegmarkPickTest, CandidateAsFarAsTheCellDiagonalIsNotTaken) {
     // Cells of 50 x 50 with ideal points at the corners of G: (50, 50) is exactly the diagonal's
     // length from (100, 100), and only a strictly nearer candidate is taken.

@@ -119,9 +119,8 @@ TEST_F(RegmarkCornerTest, CrossMarksUseTheirExtent) {
 // With "Regmark" the only layer an untitled one is made first; that layer holds no art, so there
 // are no bounds to place marks around.
 TEST_F(RegmarkCornerTest, RegmarkAsTheOnlyLayer) {
-    auto document = std::make_unique<dh::Document>(612, 792);
-    AddRect(document->AppendLayer("Regmark"), 100, 400, 500, 100);
-    host.SetDocument(std::move(document));
+    host.SetDocument(std::make_unique<dh::Document>(612, 792));
+    AddRect(Doc().AppendLayer("Regmark"), 100, 400, 500, 100);
     int32_t notPlaced = 0;
     EXPECT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kErrNoArtBounds);
     ASSERT_EQ(Doc().Layers().size(), 1u);

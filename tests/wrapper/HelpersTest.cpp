@@ -86,7 +86,7 @@ TEST_F(HelpersTest, ArtBounds) {
     dh::Art* path = d.AppendArt(layer->group.get(), kPathArt);
     path->segments = {{{10, 20}, {10, 20}, {10, 20}, true}, {{40, 5}, {40, 5}, {40, 5}, true}};
     AIRealRect r{};
-    HXW_AIArt art(reinterpret_cast<AIArtHandle>(path));
+    HXW_AIArt art(dh::ToHandle<AIArtHandle>(path));
     EXPECT_EQ(art.GetTransformBounds(nullptr, 0x50, &r), 0);
     EXPECT_DOUBLE_EQ(r.left, 10);
     EXPECT_DOUBLE_EQ(r.top, 20);
@@ -95,10 +95,10 @@ TEST_F(HelpersTest, ArtBounds) {
 
     // An empty group's bounds are inverted: they widen no union.
     dh::Art* empty = d.AppendArt(layer->group.get(), kGroupArt);
-    HXW_AIArt(reinterpret_cast<AIArtHandle>(empty)).GetTransformBounds(nullptr, 0x50, &r);
+    HXW_AIArt(dh::ToHandle<AIArtHandle>(empty)).GetTransformBounds(nullptr, 0x50, &r);
     EXPECT_GT(r.left, r.right);
     EXPECT_GT(r.bottom, r.top);
-    HXW_AIArt(reinterpret_cast<AIArtHandle>(layer->group.get())).GetTransformBounds(nullptr, 0x50, &r);
+    HXW_AIArt(dh::ToHandle<AIArtHandle>(layer->group.get())).GetTransformBounds(nullptr, 0x50, &r);
     EXPECT_DOUBLE_EQ(r.left, 10);
     EXPECT_DOUBLE_EQ(r.right, 40);
 

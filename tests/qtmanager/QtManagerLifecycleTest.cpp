@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "qtmanager/SharedResources.h"
 #include "qtmanager/TQADMShared.h"
 #include "tests/qtmanager/FakeHostSuites.h"
+#include "tests/support/Watchdog.h"
 
 using TQADMQtManager::QtManager;
 
@@ -113,6 +115,37 @@ TEST_F(QtManagerLifecycle, DeferredDecreaseOfNullDecreasesAtOnce) {
     QtManager::IncreaseDialogCount();
     QtManager::DecreaseDialogCountLater(nullptr);
     EXPECT_EQ(qApp, nullptr);
+}
+
+// A dialog as the dialog layer makes them: its destructor hands its count to the destroy event.
+class CountedDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    ~CountedDialog() override { QtManager::DecreaseDialogCountLater(this); }
+};
+
+// One decrease too many lets the count reach 0 while a counted dialog is still open under an
+// invisible modal parent. The teardown deletes that parent and with it the dialog, whose decrease
+// comes back into the library from inside the teardown: it must not wait for the lock the teardown
+// holds, nor count. The watchdog turns a hang into a failure.
+TEST_F(QtManagerLifecycle, ADialogDestroyedByTheTeardownDoesNotHangIt) {
+    const testsupport::Watchdog watchdog(std::chrono::seconds(30), "the application's teardown");
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        QtManager::IncreaseDialogCount();
+        ASSERT_NE(qApp, nullptr);
+        QPointer<CountedDialog> dialog = new CountedDialog(QtManager::GetModalDialogParent(nullptr, true));
+        if (shown) dialog->show();
+        QtManager::DecreaseDialogCount();  // unmatched: the dialog's own count is gone
+        EXPECT_EQ(qApp, nullptr);
+        EXPECT_TRUE(dialog.isNull()) << "the dialog went with its modal parent";
+
+        // The count is 0, not below: the next increase creates and the next decrease destroys.
+        QtManager::IncreaseDialogCount();
+        EXPECT_NE(qApp, nullptr);
+        QtManager::DecreaseDialogCount();
+        EXPECT_EQ(qApp, nullptr);
+    }
 }
 
 // The plug-in's way of opening a modal dialog, over several create and destroy cycles.

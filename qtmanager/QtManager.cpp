@@ -167,9 +167,12 @@ void QtManager::DecreaseDialogCount() {
 }
 
 void DecreaseDialogCountFor(QObject* dying) {
-    sDyingObject = dying;
+    // A teardown started by one dying widget destroys others, whose decreases come back here: the
+    // first one stays the one whose modal parent is kept.
+    QObject* const outer = sDyingObject;
+    if (!outer) sDyingObject = dying;
     QtManager::DecreaseDialogCount();
-    sDyingObject = nullptr;
+    sDyingObject = outer;
 }
 
 void QtManager::DecreaseDialogCountLater(QObject* object) {

@@ -17,6 +17,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/SystemVersion.h"
 #include "qtmanager/QtManager.h"
@@ -146,6 +147,30 @@ TEST_F(QtManagerLifecycle, ADialogDestroyedByTheTeardownDoesNotHangIt) {
         QtManager::DecreaseDialogCount();
         EXPECT_EQ(qApp, nullptr);
     }
+}
+
+// The last counted dialog dies while other dialogs, whose counts were lost, are still open under
+// modal parents of their own: the teardown it starts keeps its modal parent (the dialog is being
+// destroyed inside it) and destroys the others, whose decreases come back from inside it.
+TEST_F(QtManagerLifecycle, ATeardownStartedByADyingDialogKeepsOnlyItsOwnModalParent) {
+    const testsupport::Watchdog watchdog(std::chrono::seconds(30), "the application's teardown");
+    QtManager::IncreaseDialogCount();
+    auto* dying = new CountedDialog(QtManager::GetModalDialogParent(nullptr, true));
+    const QPointer<QWidget> dyingParent = dying->parentWidget();
+    std::vector<QPointer<CountedDialog>> uncounted;
+    for (int i = 0; i < 32; ++i) {  // the teardown meets the modal parents in no fixed order
+        uncounted.emplace_back(new CountedDialog(QtManager::GetModalDialogParent(nullptr, true)));
+        ASSERT_NE(uncounted.back()->parentWidget(), dyingParent.data());
+    }
+    delete dying;
+    EXPECT_EQ(qApp, nullptr);
+    for (const QPointer<CountedDialog>& dialog : uncounted) EXPECT_TRUE(dialog.isNull());
+    EXPECT_FALSE(dyingParent.isNull()) << "kept for the rest of the process";
+
+    QtManager::IncreaseDialogCount();
+    EXPECT_NE(qApp, nullptr);
+    QtManager::DecreaseDialogCount();
+    EXPECT_EQ(qApp, nullptr);
 }
 
 // The plug-in's way of opening a modal dialog, over several create and destroy cycles.

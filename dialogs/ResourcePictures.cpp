@@ -10,8 +10,10 @@
 #include <map>
 #include <utility>
 
+#include "dialogs/TQADM_AppContext.h"
 #include "qtmanager/QtManager.h"
 #include "qtmanager/SharedResources.h"
+#include "wrapper/HXW_ImageMap.h"
 
 namespace qTQADM {
 namespace {
@@ -19,13 +21,21 @@ namespace {
 ResourceReader sReader = nullptr;
 constexpr int kCacheablePixels = 16384;
 
-std::map<int, QPixmapCache::Key>& PngCache() {
-    static std::map<int, QPixmapCache::Key> sCache;
+// What is known of a picture: it is missing, or it was put into QPixmapCache under the key. Qt may
+// drop a cached picture at any time, which leaves its key invalid: that is not a miss, and the
+// picture is loaded again.
+struct CacheEntry {
+    bool missing = false;
+    QPixmapCache::Key key;
+};
+
+std::map<int, CacheEntry>& PngCache() {
+    static std::map<int, CacheEntry> sCache;
     return sCache;
 }
 
-std::map<std::pair<int, double>, QPixmapCache::Key>& SvgCache() {
-    static std::map<std::pair<int, double>, QPixmapCache::Key> sCache;
+std::map<std::pair<int, double>, CacheEntry>& SvgCache() {
+    static std::map<std::pair<int, double>, CacheEntry> sCache;
     return sCache;
 }
 
@@ -54,16 +64,17 @@ struct Bytes {
     }
 };
 
-// The cached pixmap of the key; a hit on a recorded miss gives found with a null pixmap.
+// The cached pixmap of the key; a recorded miss is found with a null pixmap. An entry whose
+// picture Qt dropped is erased, so that the picture is loaded again.
 template <typename Map, typename K>
 bool Lookup(Map& cache, const K& key, QPixmap& pixmap) {
     auto it = cache.find(key);
     if (it == cache.end()) return false;
-    if (!it->second.isValid()) {
+    if (it->second.missing) {
         pixmap = QPixmap();
         return true;
     }
-    if (QPixmapCache::find(it->second, &pixmap)) return true;
+    if (QPixmapCache::find(it->second.key, &pixmap)) return true;
     cache.erase(it);
     return false;
 }
@@ -71,12 +82,12 @@ bool Lookup(Map& cache, const K& key, QPixmap& pixmap) {
 template <typename Map, typename K>
 QPixmap Remember(Map& cache, const K& key, QPixmap pixmap, double ratio) {
     if (pixmap.isNull()) {
-        cache[key] = QPixmapCache::Key();
+        cache[key] = CacheEntry{true, QPixmapCache::Key()};
         return QPixmap();
     }
     pixmap.setDevicePixelRatio(ratio);
     if (static_cast<long long>(pixmap.width()) * pixmap.height() <= kCacheablePixels) {
-        cache[key] = QPixmapCache::insert(pixmap);
+        cache[key] = CacheEntry{false, QPixmapCache::insert(pixmap)};
     }
     return pixmap;
 }
@@ -106,6 +117,21 @@ QPixmap SvgPixmap(int id, bool dark, double ratio) {
 }  // namespace
 
 void SetResourceReader(ResourceReader reader) { sReader = reader; }
+
+bool ReadPluginImageResource(int id, char** data, size_t* size) {
+    if (!data || !size) return false;
+    *data = nullptr;
+    *size = 0;
+    char* bytes = nullptr;
+    const size_t count = HXW_GetResource(GetPluginRef(), id, &bytes);
+    if (count == 0 || !bytes) {
+        std::free(bytes);
+        return false;
+    }
+    *data = bytes;
+    *size = count;
+    return true;
+}
 
 QPixmap GetResourcePixmap(int id, int lookMode, double ratio) {
     const bool dark = IsDark(lookMode);

@@ -16,8 +16,10 @@ QIcon CreateResourceIcon(int id);
 bool AddResourceIconPixmaps(QIcon& icon, int id, int lookMode, QIcon::Mode mode, QIcon::State state);
 
 // Reads the bytes of the plug-in's image resource id into a buffer from malloc (caller frees);
-// false when there is none. Installed by the plug-in's image resource map.
+// false when there is none. The plug-in object installs ReadPluginImageResource when it starts.
 typedef bool (*ResourceReader)(int id, char** data, size_t* size);
 void SetResourceReader(ResourceReader reader);
+// The plug-in's image resources (its bundle's image map), for the plug-in set by SetPluginRef.
+bool ReadPluginImageResource(int id, char** data, size_t* size);
 
 }  // namespace qTQADM

@@ -58,6 +58,9 @@ bool TQADM_ListEntry::IsChecked() const { return data(Qt::CheckStateRole).toInt(
 
 void TQADM_ListEntry::Select(bool select) {
     if (!fList) return;
+    // The user's click still held back comes first (it is the user's, and reaches the dialog);
+    // the program's change after it is applied at once and stays silent.
+    fList->CommitPendingSelection();
     const QSignalBlocker blocker(fList);
     setSelected(select);
     if (select) fList->setCurrentItem(this);

@@ -47,7 +47,13 @@ TQADM_ModalDialog::TQADM_ModalDialog(bool resizable)
     }
 }
 
-TQADM_ModalDialog::~TQADM_ModalDialog() { QtManager::DecreaseDialogCountLater(this); }
+TQADM_ModalDialog::~TQADM_ModalDialog() {
+    // A dialog destroyed while shown (by its owner, or with its modal parent when the application
+    // goes) is hidden by QDialog's destructor, after its dialog part is gone: the focused field's
+    // focus-out signals must not reach it then.
+    for (QObject* descendant : findChildren<QObject*>()) descendant->blockSignals(true);
+    QtManager::DecreaseDialogCountLater(this);
+}
 
 void TQADM_ModalDialog::GetLocalRect(ADMRect& rect) { rect = {0, 0, width(), height()}; }
 

@@ -80,7 +80,11 @@ void TQADM_NumericEdit::SetUnits(ADMUnits units) {
 
 double TQADM_NumericEdit::GetValue(ADMUnits units) const { return fController.GetValue().ConvertTo(units).value; }
 
-void TQADM_NumericEdit::SetValue(ADMUnits units, double value) { fController.SetValue({value, units}); }
+void TQADM_NumericEdit::SetValue(ADMUnits units, double value) {
+    // A value given without a unit is in points, as the limits are; the field keeps the unit it
+    // shows and gets the value converted into it (a field without a unit takes it as it is).
+    fController.SetValue({value, units == kADMNoUnits ? kADMPointUnits : units});
+}
 
 void TQADM_NumericEdit::SetMaxTextLength(int n) {
     fTextLength = std::max(n, 1);
@@ -276,12 +280,17 @@ void TQADM_NumericEdit::keyPressEvent(QKeyEvent* e) {
 void TQADM_NumericEdit::wheelEvent(QWheelEvent* e) {
     if (isReadOnly()) return;
     if (hasFocus() && rect().contains(e->position().toPoint())) {
+        // One step per wheel event, up or down by the larger of the two components, whatever its
+        // size: this Qt's spin box would add the deltas up and step once per 120, so that a fine
+        // wheel or a trackpad never stepped and a fast turn stepped twice. The Command and Shift
+        // keys scale the step in stepBy alone, as for the arrow keys.
         const QPoint delta = e->angleDelta();
         const int larger = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
-        QWheelEvent copy(e->position(), e->globalPosition(), QPoint(), QPoint(0, larger), e->buttons(), Qt::NoModifier,
-                         e->phase(), e->inverted());
-        QAbstractSpinBox::wheelEvent(&copy);
-        e->setAccepted(copy.isAccepted());
+        if (larger != 0) {
+            const int steps = larger > 0 ? 1 : -1;
+            if (stepEnabled() & (steps > 0 ? StepUpEnabled : StepDownEnabled)) stepBy(steps);
+        }
+        e->accept();
         return;
     }
     e->ignore();

@@ -25,6 +25,7 @@ public:
     ADMUnits GetUnits() const { return fUnits; }
     void SetPrecision(int precision) { fController.SetPrecision(precision); }
     double GetValue(ADMUnits units) const;
+    // The value in the given units, shown in the field's own units; kADMNoUnits means points.
     void SetValue(ADMUnits units, double value);
     void SetMaxTextLength(int n);
     int GetMaxTextLength() const { return fTextLength; }

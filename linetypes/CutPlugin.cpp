@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "SPMessages.h"
+#include "dialogs/ResourcePictures.h"
 #include "dialogs/TQADM_AppContext.h"
 #include "dialogs/TQADM_TeardownHooks.h"
 #include "localisation/LocalizationClient.h"
@@ -55,6 +56,7 @@ CutPlugin::CutPlugin(SPMessageData* message) : HXW_AIPlugin(message) {
     }
     TQADMQtManager::QtManager::SetSPBasicSuite(sSPBasic);
     qTQADM::SetPluginRef(GetPluginRef());
+    qTQADM::SetResourceReader(qTQADM::ReadPluginImageResource);
     SetDialogTeardownHooks(qTQADM::DialogTeardownHooks());
     if (ASErr error = InitResourcesPath()) {
         SetStartupError(error);

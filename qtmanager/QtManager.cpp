@@ -61,6 +61,23 @@ DrawBordersHelper* sDrawBordersHelper = nullptr;
 PluginNativeEventFilter sEventFilter;
 QTranslator* sTranslator = nullptr;
 bool sApplicationChanging = false;
+bool sTearingDown = false;
+// True on the thread that holds sMutex while it changes the count, creates or tears down the
+// application. The teardown destroys widgets, and a dialog destroyed there hands its count back
+// from inside it; such a call comes back into this library on the same thread and must not lock
+// sMutex again (it would wait for itself).
+thread_local bool tHoldsLifecycleLock = false;
+
+class LifecycleLock {
+public:
+    LifecycleLock() : fLock(sMutex) { tHoldsLifecycleLock = true; }
+    ~LifecycleLock() { tHoldsLifecycleLock = false; }
+    LifecycleLock(const LifecycleLock&) = delete;
+    LifecycleLock& operator=(const LifecycleLock&) = delete;
+
+private:
+    boost::unique_lock<boost::mutex> fLock;
+};
 bool sIconReloadPending = false;
 // The widget whose destruction is decreasing the count, while it does.
 QObject* sDyingObject = nullptr;
@@ -122,8 +139,16 @@ void QtManager::SetSPBasicSuite(SPBasicSuite* basic) { sSPBasic = basic; }
 SPBasicSuite* QtManager::BasicSuite() { return sSPBasic; }
 
 void QtManager::IncreaseDialogCount() {
+    if (tHoldsLifecycleLock) {
+        // From inside the creation or teardown of the application, on this thread. While it is
+        // created the count is taken (the creation counts too once it is done); an application
+        // being destroyed takes no new dialog, so the increase is ignored, and so will be its
+        // decrease.
+        if (!sTearingDown) ++Instance().dialogCount;
+        return;
+    }
     {
-        boost::unique_lock<boost::mutex> lock(sMutex);
+        const LifecycleLock lock;
         if (Instance().dialogCount == 0) Create();
         ++Instance().dialogCount;
     }
@@ -131,14 +156,23 @@ void QtManager::IncreaseDialogCount() {
 }
 
 void QtManager::DecreaseDialogCount() {
-    boost::unique_lock<boost::mutex> lock(sMutex);
+    if (tHoldsLifecycleLock) {
+        // From inside the creation or teardown of the application, on this thread: the count is
+        // 0 there unless the same work raised it, and such a decrease never starts a teardown.
+        if (Instance().dialogCount > 0) --Instance().dialogCount;
+        return;
+    }
+    const LifecycleLock lock;
     HandleDecrease();
 }
 
 void DecreaseDialogCountFor(QObject* dying) {
-    sDyingObject = dying;
+    // A teardown started by one dying widget destroys others, whose decreases come back here: the
+    // first one stays the one whose modal parent is kept.
+    QObject* const outer = sDyingObject;
+    if (!outer) sDyingObject = dying;
     QtManager::DecreaseDialogCount();
-    sDyingObject = nullptr;
+    sDyingObject = outer;
 }
 
 void QtManager::DecreaseDialogCountLater(QObject* object) {
@@ -239,6 +273,7 @@ void QtManager::HandleDecrease() {
     if (manager.dialogCount != 0) return;
 
     sApplicationChanging = true;
+    sTearingDown = true;
     delete sAppInstanceGuard;
     sAppInstanceGuard = nullptr;
     if (qApp) {
@@ -252,22 +287,31 @@ void QtManager::HandleDecrease() {
     QStyleSelector::UninstallIconResources();
     if (qApp) {
         // Invisible modal parents would outlive the application: they go with it, except one that
-        // still holds the dialog being destroyed right now, which is hidden and kept.
+        // still holds the dialog being destroyed right now, which is hidden and kept. Deleting one
+        // deletes the windows inside it too, so each is looked at only while it still exists.
+        std::vector<QPointer<QWidget>> modalParents;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (!qobject_cast<ModalDialogParent*>(widget)) continue;
+            if (qobject_cast<ModalDialogParent*>(widget)) modalParents.emplace_back(widget);
+        }
+        for (const QPointer<QWidget>& widget : modalParents) {
+            if (!widget) continue;
             if (sDyingObject && IsAncestorOf(widget, sDyingObject)) {
                 widget->hide();
-                OrphanedModalParents().emplace_back(widget);
+                OrphanedModalParents().push_back(widget);
             } else {
-                delete widget;
+                delete widget.data();
             }
         }
     }
     delete sDrawBordersHelper;
     sDrawBordersHelper = nullptr;
+    // A dialog destroyed above asked for a new guard to hand back its count: it goes too.
+    delete sAppInstanceGuard;
+    sAppInstanceGuard = nullptr;
     if (qApp) ReleaseOffscreenScreens();
     delete qApp;
     RemoveCocoaHooks();
+    sTearingDown = false;
     sApplicationChanging = false;
 }
 

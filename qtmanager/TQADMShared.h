@@ -2,6 +2,7 @@
 // names begin "_tqadm_", the icon reload event, and how a widget's class is told by name.
 #pragma once
 
+#include <QByteArray>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
@@ -47,15 +48,31 @@ inline const char* UnqualifiedClassName(const char* className) {
     return last;
 }
 
-// True when the object's class, or one of its base classes, is named so, whatever C++ namespace the
-// class lives in ("TQADM_Dialog" matches "qTQADM::TQADM_Dialog").
+// True when the object is of the named class or derives from it, whatever C++ namespace the class
+// lives in ("TQADM_Dialog" matches "qTQADM::TQADM_Dialog"). Every class of the meta-object chain
+// answers, and so does every further base a class names after its first: a modal dialog of the
+// dialog layer is a QDialog first and a TQADM_Dialog second, which only its qt_metacast knows, by
+// the name the base was declared with (bare, or qualified by some or all of the namespaces of the
+// class that names it).
 inline bool InheritsClass(const QObject* object, const char* name) {
     if (!object || !name) return false;
     const char* wanted = UnqualifiedClassName(name);
+    if (!*wanted) return false;
+    auto* self = const_cast<QObject*>(object);
     for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
-        if (std::strcmp(UnqualifiedClassName(meta->className()), wanted) == 0) return true;
+        const char* className = meta->className();
+        const char* bare = UnqualifiedClassName(className);
+        if (std::strcmp(bare, wanted) == 0) return true;
+        // The namespaces of this class, outermost first: try "a::b::wanted", "b::wanted".
+        for (const char* scope = className; scope < bare;) {
+            const QByteArray qualified = QByteArray(scope, static_cast<int>(bare - scope)) + wanted;
+            if (self->qt_metacast(qualified.constData())) return true;
+            const char* next = std::strstr(scope, "::");
+            if (!next || next >= bare) break;
+            scope = next + 2;
+        }
     }
-    return false;
+    return self->qt_metacast(wanted) != nullptr;
 }
 
 }  // namespace TQADMQtManager

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <memory>
+
 #include "dialogs/ADMFonts.h"
 #include "dialogs/IADMDrawer.h"
 #include "dialogs/TQADM_CustomItem.h"
@@ -137,18 +139,63 @@ TEST_F(CustomItemTest, TheDrawerPaintsOnTheOutermostPixels) {
     EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 255, 255));
 }
 
-TEST(Tracker, CopiesShareTheHandledFlag) {
-    TQADM_Tracker tracker(1000, 0, 0, 3, 4);
-    const TQADM_Tracker copy(tracker);
-    TQADM_Tracker assigned(2, 0, 0, 0, 0);
-    assigned = copy;
-    EXPECT_TRUE(assigned.IsDoubleClick());
-    EXPECT_TRUE(assigned.IsMouseDown());
-    EXPECT_TRUE(assigned.IsMouseUp());
-    EXPECT_FALSE(assigned.IsHandled());
-    EXPECT_EQ(assigned.GetPoint().x, 3);
-    EXPECT_FALSE(TQADM_Tracker(-2, 0, 0, 0, 0).IsMouseDown());
-    EXPECT_TRUE(TQADM_Tracker(-2, 0, 0, 0, 0).IsMouseUp());
+struct TrackerCase {
+    int32_t action;
+    bool mouseDown;
+    bool mouseUp;
+    bool doubleClick;
+};
+
+// What an item's Track reads from each action, on the tracker and on every copy of it: a copy
+// carries the whole event, and no tracker the layer builds is handled.
+TEST(Tracker, EachActionAnswersItsQuestionsOnEveryCopy) {
+    const TrackerCase cases[] = {
+        {TQADM_Tracker::kLeftPressed, true, false, false},   {TQADM_Tracker::kLeftReleased, false, true, false},
+        {TQADM_Tracker::kDoubleClick, true, true, true},     {TQADM_Tracker::kRightPressed, false, false, false},
+        {TQADM_Tracker::kRightReleased, false, false, false}, {TQADM_Tracker::kOtherPressed, false, false, false},
+        {TQADM_Tracker::kOtherReleased, false, false, false}, {TQADM_Tracker::kMouseMovedDown, false, false, false},
+        {TQADM_Tracker::kMouseMovedUp, false, false, false},  {TQADM_Tracker::kWheel, false, false, false},
+        {TQADM_Tracker::kKeyEvent, false, false, false},      {TQADM_Tracker::kSpaceReleased, false, false, false},
+        {TQADM_Tracker::kToolTip, false, false, false},
+    };
+    for (const TrackerCase& c : cases) {
+        SCOPED_TRACE(c.action);
+        const TQADM_Tracker tracker(c.action, 0x204, 32, 3, -4);
+        TQADM_Tracker assigned(TQADM_Tracker::kWheel, 0, 0, 0, 0);
+        assigned = tracker;
+        const TQADM_Tracker copied(assigned);
+        for (const TQADM_Tracker* t : {&tracker, static_cast<const TQADM_Tracker*>(&assigned), &copied}) {
+            EXPECT_EQ(t->GetAction(), c.action);
+            EXPECT_EQ(t->IsMouseDown(), c.mouseDown);
+            EXPECT_EQ(t->IsMouseUp(), c.mouseUp);
+            EXPECT_EQ(t->IsDoubleClick(), c.doubleClick);
+            EXPECT_EQ(t->GetModifiers(), 0x204);
+            EXPECT_EQ(t->GetKey(), 32);
+            EXPECT_EQ(t->GetPoint().x, 3);
+            EXPECT_EQ(t->GetPoint().y, -4);
+            EXPECT_FALSE(t->IsHandled());
+        }
+    }
+}
+
+// Copies share one state, which lives until the last of them goes, in whatever order they go and
+// however they are assigned (the address sanitizer build checks the releases).
+TEST(Tracker, TheSharedStateOutlivesEveryCopyButTheLast) {
+    auto first = std::make_unique<TQADM_Tracker>(TQADM_Tracker::kLeftPressed, 0, 0, 1, 2);
+    auto second = std::make_unique<TQADM_Tracker>(*first);
+    TQADM_Tracker third(TQADM_Tracker::kWheel, 0, 0, 0, 0);
+    third = *second;
+    first.reset();
+    EXPECT_TRUE(second->IsMouseDown());
+    EXPECT_FALSE(second->IsHandled());
+    const TQADM_Tracker& same = third;
+    third = same;  // assigning a tracker to itself keeps its state
+    second.reset();
+    EXPECT_TRUE(third.IsMouseDown());
+    EXPECT_FALSE(third.IsHandled());
+    third = TQADM_Tracker(TQADM_Tracker::kLeftReleased, 0, 0, 5, 6);  // the old state goes with it
+    EXPECT_TRUE(third.IsMouseUp());
+    EXPECT_EQ(third.GetPoint().x, 5);
 }
 
 TEST(Colours, CodesResolveByTheTable) {

@@ -128,6 +128,44 @@ TEST_F(ListTest, ProgramChangesNotifyNobody) {
     EXPECT_TRUE(fDialog.notifiedAsync.empty());
 }
 
+// A program change made while a click's selection commands are held back is as silent as any
+// other: it reaches the dialog neither when it is made nor when the held commands are applied.
+TEST_F(ListTest, AProgramSelectionDuringTheHoldBackNotifiesNobody) {
+    TQADM_ListBox* list = MakeList(true, {"a", "b", "c", "d"});
+    Show();
+    list->EntryAt(1)->Select(true);
+    // A click on the only selected row: it changes nothing, but its release is held back.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, Centre(list, 1));
+    ASSERT_TRUE(list->DelayedModel()->IsHolding());
+    list->EntryAt(3)->Select(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->DelayedModel()->IsHolding(), 2000);
+    Settle(20);
+    EXPECT_TRUE(fDialog.notices.empty());
+    EXPECT_TRUE(fDialog.notified.empty());
+    EXPECT_TRUE(fDialog.notifiedAsync.empty());
+    // The program's change came after the click, and so it stays.
+    EXPECT_EQ(list->NumberOfSelectedEntries(), 2);
+    EXPECT_EQ(list->GetSelectedEntry(0), list->EntryAt(1));
+    EXPECT_EQ(list->GetSelectedEntry(1), list->EntryAt(3));
+}
+
+// The user's held click still reaches the dialog when a program change ends the hold-back early,
+// and the program's change after it is silent.
+TEST_F(ListTest, AProgramSelectionAppliesTheHeldClickFirst) {
+    TQADM_ListBox* list = MakeList(true, {"a", "b", "c", "d"});
+    Show();
+    for (int row : {0, 1, 2}) list->EntryAt(row)->Select(true);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, Centre(list, 1));
+    ASSERT_TRUE(list->DelayedModel()->IsHolding());
+    list->EntryAt(3)->Select(true);
+    Settle(300);
+    EXPECT_EQ(fDialog.notified, std::vector<TQADM_Item*>{list});
+    EXPECT_EQ(fDialog.notifiedAsync, std::vector<TQADM_Item*>{list});
+    EXPECT_EQ(list->NumberOfSelectedEntries(), 2);  // the click narrowed to row 1, then row 3 was added
+    EXPECT_EQ(list->GetSelectedEntry(0), list->EntryAt(1));
+    EXPECT_EQ(list->GetSelectedEntry(1), list->EntryAt(3));
+}
+
 TEST_F(ListTest, AClickOnASelectedRowNarrowsTheSelectionAfterTheDoubleClickTime) {
     TQADM_ListBox* list = MakeList(true, {"a", "b", "c", "d"});
     Show();

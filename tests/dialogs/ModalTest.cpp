@@ -7,12 +7,15 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "dialogs/NativeWindow.h"
 #include "dialogs/TQADM_Label.h"
 #include "dialogs/TQADM_MessageDialog.h"
 #include "dialogs/TQADM_ModalDialogButtons.h"
+#include "dialogs/TQADM_NonModalDialog.h"
 #include "dialogs/TQADM_PictureLabel.h"
 #include "dialogs/TQADM_PushButtons.h"
 #include "dialogs/TQADM_QtEntry.h"
@@ -299,6 +302,61 @@ TEST(ModalDialog, ClassNamesAnswerWithoutTheirNamespace) {
     EXPECT_EQ(dialog.qt_metacast("TQADM_Dialog"), static_cast<void*>(static_cast<TQADM_Dialog*>(&dialog)));
 }
 
+// Every dialog class of the layer answers to each name it is, its dialog base included (the
+// second base, after the Qt widget). The Qt manager library's invisible modal parent tells the
+// layer's dialogs by that name and leaves them as they are, while a foreign dialog under it gets
+// the host's font size and its native window adjusted.
+TEST(ModalDialog, TheModalParentTellsTheLayersDialogsFromForeignOnes) {
+    using TQADMQtManager::InheritsClass;
+    TQADM_MessageDialog message;
+    TQADM_NonModalDialog nonModal;
+    TestDialog plainLayerDialog;
+    QDialog foreignAlone;
+    const std::pair<QObject*, std::vector<const char*>> answers[] = {
+        {&message, {"TQADM_MessageDialog", "TQADM_ModalDialog", "TQADM_Dialog", "QDialog"}},
+        {&plainLayerDialog, {"TQADM_ModalDialog", "TQADM_Dialog", "qTQADM::TQADM_Dialog", "QWidget"}},
+        {&nonModal, {"TQADM_NonModalDialog", "TQADM_Dialog", "QWidget"}},
+    };
+    for (const auto& [object, names] : answers) {
+        for (const char* name : names) {
+            EXPECT_TRUE(InheritsClass(object, name)) << object->metaObject()->className() << " " << name;
+        }
+    }
+    EXPECT_FALSE(InheritsClass(&nonModal, "TQADM_ModalDialog"));
+    EXPECT_FALSE(InheritsClass(&foreignAlone, "TQADM_Dialog"));
+
+    TestDialog resizable(true);
+    bool underModalParent = false;
+    int layerPixelSize = 0;
+    int foreignPixelSize = 0;
+    bool layerMadeResizable = true;
+    bool layerAnimationTouched = true;
+    bool foreignMadeResizable = false;
+    const ModalRun run = RunModal(resizable, [&](QDialog& d) {
+        QWidget* parent = d.parentWidget();
+        underModalParent = parent && InheritsClass(parent, "ModalDialogParent");
+        QDialog foreign(parent);
+        foreign.setSizeGripEnabled(true);
+        foreign.resize(120, 80);
+        foreign.show();
+        Settle();
+        layerPixelSize = d.font().pixelSize();
+        foreignPixelSize = foreign.font().pixelSize();
+        layerMadeResizable = d.property("nativeWindowResizable").toBool();
+        layerAnimationTouched = d.property("nativeWindowAnimationDisabled").isValid();
+        foreignMadeResizable = foreign.property("nativeWindowResizable").toBool();
+        foreign.hide();
+        d.reject();
+    });
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_TRUE(underModalParent);
+    EXPECT_EQ(foreignPixelSize, 12) << "a foreign dialog gets the host's font size";
+    EXPECT_TRUE(foreignMadeResizable);
+    EXPECT_NE(layerPixelSize, 12) << "the layer's own dialog keeps its font";
+    EXPECT_FALSE(layerMadeResizable) << "the layer makes its own dialogs resizable";
+    EXPECT_FALSE(layerAnimationTouched);
+}
+
 TEST(ModalDialog, ResizableDialogsHideTheirWindowButtonsAndNoneAnimates) {
     TestDialog resizable(true);
     bool animationOff = false;
@@ -453,26 +511,68 @@ TEST(TeardownHooks, ThePluginCommitsItsListedDialogs) {
     EXPECT_NE(qApp, nullptr);
 }
 
-// Pictures of an alert in the light and the dark scheme, for a look (written to the build folder).
-TEST(Pictures, AlertInLightAndDark) {
-    const QString folder = QStringLiteral(FYRNEL_TEST_OUTPUT_DIR);
-    for (const auto& [brightness, name] : {std::pair<double, const char*>{1.0, "light"}, {0.2, "dark"}}) {
-        TheHost().MutableOptions().uiBrightness = brightness;
-        TQADMQtManager::QtManager::SetupUIColorScheme(brightness);
+// The largest difference in grey level between the background and any pixel of the area.
+int Contrast(const QImage& picture, const QRect& area, int background) {
+    int largest = 0;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            largest = std::max(largest, std::abs(qGray(picture.pixel(x, y)) - background));
+        }
+    }
+    return largest;
+}
+
+struct SchemeCase {
+    const char* name;
+    double brightness;
+    bool dark;
+};
+
+// An alert opened in the host's light or dark scheme knows the scheme and is readable in it: its
+// heading, message and buttons stand out from its window. With FYRNEL_ALERT_PICTURES set to a
+// folder, the pictures are written there too, for a look.
+TEST(Alert, FollowsTheHostsColourScheme) {
+    const char* pictures = std::getenv("FYRNEL_ALERT_PICTURES");
+    const SchemeCase cases[] = {{"light", 1.0, false}, {"dark", 0.2, true}};
+    for (const SchemeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TheHost().MutableOptions().uiBrightness = c.brightness;
+        TQADMQtManager::QtManager::SetupUIColorScheme(c.brightness);
         TQADMQtManager::QtManager::UpdateUIColorScheme();
+        bool darkAtOpening = !c.dark;
         QImage picture;
-        DriveNextModal(
+        QRect heading;
+        QRect message;
+        std::vector<QRect> buttons;
+        EXPECT_TRUE(DriveNextModal(
             [] {
                 TQADM_CriticalMessageDialog alert("Saving failed", false,
                                                   "The custom line types could not be written to the presets file.",
                                                   false, "Retry", "Cancel", true);
             },
             [&](QDialog& d) {
-                picture = d.grab().toImage();
+                auto& alert = dynamic_cast<TQADM_MessageDialog&>(d);
+                darkAtOpening = TQADMQtManager::QtManager::IsInDarkMode(&d);
+                picture = d.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                heading = alert.GetHeadingLabel()->geometry();
+                message = alert.GetMessageLabel()->geometry();
+                for (int i = 0; i < 3; ++i) {
+                    if (TQADM_TextPushButton* button = alert.GetButton(i)) buttons.push_back(button->geometry());
+                }
                 d.reject();
-            });
+            }));
         ASSERT_FALSE(picture.isNull());
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("alert-%1-AI%2.png").arg(name).arg(kVersion))));
+        if (pictures) {
+            picture.save(QDir(QString::fromLocal8Bit(pictures))
+                             .filePath(QStringLiteral("alert-%1-AI%2.png").arg(c.name).arg(kVersion)));
+        }
+        EXPECT_EQ(darkAtOpening, c.dark);
+        const int background = qGray(picture.pixel(3, 3));
+        EXPECT_GT(Contrast(picture, heading, background), 100) << "the heading is readable";
+        EXPECT_GT(Contrast(picture, message, background), 100) << "the message is readable";
+        ASSERT_EQ(buttons.size(), 2u);
+        for (const QRect& button : buttons) EXPECT_GT(Contrast(picture, button, background), 60) << "a button shows";
     }
     TheHost().MutableOptions().uiBrightness = 1.0;
     TQADMQtManager::QtManager::SetupUIColorScheme(1.0);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 #include <fstream>
@@ -23,6 +24,7 @@
 #include "qtmanager/SharedResources.h"
 #include "qtmanager/TQADMShared.h"
 #include "tests/qtmanager/FakeHostSuites.h"
+#include "tests/support/Watchdog.h"
 
 using TQADMQtManager::QtManager;
 
@@ -113,6 +115,61 @@ TEST_F(QtManagerLifecycle, DeferredDecreaseWorksForPlainObjectsToo) {
 TEST_F(QtManagerLifecycle, DeferredDecreaseOfNullDecreasesAtOnce) {
     QtManager::IncreaseDialogCount();
     QtManager::DecreaseDialogCountLater(nullptr);
+    EXPECT_EQ(qApp, nullptr);
+}
+
+// A dialog as the dialog layer makes them: its destructor hands its count to the destroy event.
+class CountedDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    ~CountedDialog() override { QtManager::DecreaseDialogCountLater(this); }
+};
+
+// One decrease too many lets the count reach 0 while a counted dialog is still open under an
+// invisible modal parent. The teardown deletes that parent and with it the dialog, whose decrease
+// comes back into the library from inside the teardown: it must not wait for the lock the teardown
+// holds, nor count. The watchdog turns a hang into a failure.
+TEST_F(QtManagerLifecycle, ADialogDestroyedByTheTeardownDoesNotHangIt) {
+    const testsupport::Watchdog watchdog(std::chrono::seconds(30), "the application's teardown");
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "not shown");
+        QtManager::IncreaseDialogCount();
+        ASSERT_NE(qApp, nullptr);
+        QPointer<CountedDialog> dialog = new CountedDialog(QtManager::GetModalDialogParent(nullptr, true));
+        if (shown) dialog->show();
+        QtManager::DecreaseDialogCount();  // unmatched: the dialog's own count is gone
+        EXPECT_EQ(qApp, nullptr);
+        EXPECT_TRUE(dialog.isNull()) << "the dialog went with its modal parent";
+
+        // The count is 0, not below: the next increase creates and the next decrease destroys.
+        QtManager::IncreaseDialogCount();
+        EXPECT_NE(qApp, nullptr);
+        QtManager::DecreaseDialogCount();
+        EXPECT_EQ(qApp, nullptr);
+    }
+}
+
+// The last counted dialog dies while other dialogs, whose counts were lost, are still open under
+// modal parents of their own: the teardown it starts keeps its modal parent (the dialog is being
+// destroyed inside it) and destroys the others, whose decreases come back from inside it.
+TEST_F(QtManagerLifecycle, ATeardownStartedByADyingDialogKeepsOnlyItsOwnModalParent) {
+    const testsupport::Watchdog watchdog(std::chrono::seconds(30), "the application's teardown");
+    QtManager::IncreaseDialogCount();
+    auto* dying = new CountedDialog(QtManager::GetModalDialogParent(nullptr, true));
+    const QPointer<QWidget> dyingParent = dying->parentWidget();
+    std::vector<QPointer<CountedDialog>> uncounted;
+    for (int i = 0; i < 32; ++i) {  // the teardown meets the modal parents in no fixed order
+        uncounted.emplace_back(new CountedDialog(QtManager::GetModalDialogParent(nullptr, true)));
+        ASSERT_NE(uncounted.back()->parentWidget(), dyingParent.data());
+    }
+    delete dying;
+    EXPECT_EQ(qApp, nullptr);
+    for (const QPointer<CountedDialog>& dialog : uncounted) EXPECT_TRUE(dialog.isNull());
+    EXPECT_FALSE(dyingParent.isNull()) << "kept for the rest of the process";
+
+    QtManager::IncreaseDialogCount();
+    EXPECT_NE(qApp, nullptr);
+    QtManager::DecreaseDialogCount();
     EXPECT_EQ(qApp, nullptr);
 }
 

@@ -48,18 +48,26 @@ TEST(ClassNames, AreComparedWithoutTheirNamespace) {
 
 class QtManagerWidgets : public QtManagerAppTest {};
 
-TEST_F(QtManagerWidgets, ClassChecksAreTrueForTheDialogLayersClasses) {
+TEST_F(QtManagerWidgets, ClassChecksSeeEveryBaseWithoutItsNamespace) {
     qTQADM::TQADM_NonModalDialog nonModal;
-    qTQADM::TQADM_Dialog dialog;
+    qTQADM::TQADM_ModalDialog modal;
+    QDialog plain;
     QMacNativeWidget nativeView;
-    EXPECT_FALSE(nonModal.inherits("TQADM_Dialog")) << "why the helper exists";
+    EXPECT_FALSE(nonModal.inherits("TQADM_NonModalDialog")) << "why the helper exists";
     EXPECT_TRUE(InheritsClass(&nonModal, "TQADM_NonModalDialog"));
-    EXPECT_TRUE(InheritsClass(&nonModal, "TQADM_Dialog"));
+    EXPECT_TRUE(InheritsClass(&nonModal, "TQADM_Dialog")) << "a base after the first";
+    EXPECT_TRUE(InheritsClass(&nonModal, "qTQADM::TQADM_Dialog"));
     EXPECT_TRUE(InheritsClass(&nonModal, "QDialog"));
-    EXPECT_TRUE(InheritsClass(&dialog, "TQADM_Dialog"));
-    EXPECT_FALSE(InheritsClass(&dialog, "TQADM_NonModalDialog"));
-    EXPECT_FALSE(InheritsClass(&dialog, "TQADM_MessageDialog"));
+    EXPECT_TRUE(InheritsClass(&nonModal, "QObject"));
+    EXPECT_TRUE(InheritsClass(&modal, "TQADM_Dialog"));
+    EXPECT_TRUE(InheritsClass(&modal, "TQADM_ModalDialog"));
+    EXPECT_FALSE(InheritsClass(&modal, "TQADM_NonModalDialog"));
+    EXPECT_FALSE(InheritsClass(&modal, "TQADM_MessageDialog"));
+    EXPECT_FALSE(InheritsClass(&plain, "TQADM_Dialog"));
     EXPECT_TRUE(InheritsClass(&nativeView, "QMacNativeWidget"));
+    EXPECT_FALSE(InheritsClass(&nativeView, "TQADM_Dialog"));
+    EXPECT_FALSE(InheritsClass(&modal, ""));
+    EXPECT_FALSE(InheritsClass(&modal, "qTQADM::"));
     EXPECT_FALSE(InheritsClass(nullptr, "QWidget"));
 }
 

@@ -1,5 +1,6 @@
 // Stand-ins for the dialog layer's classes and the native-view widget, named as the library tests
-// them by name: the dialog layer's in its C++ namespace.
+// them by name: the dialog layer's in its C++ namespace, with the dialog base after the Qt base as
+// there (the real classes are checked in the dialog layer's tests).
 #pragma once
 
 #include <QDialog>
@@ -7,16 +8,21 @@
 
 namespace qTQADM {
 
-class TQADM_Dialog : public QDialog {
+class TQADM_Dialog {
+public:
+    virtual ~TQADM_Dialog() = default;
+};
+
+class TQADM_ModalDialog : public QDialog, public TQADM_Dialog {
     Q_OBJECT
 public:
     using QDialog::QDialog;
 };
 
-class TQADM_NonModalDialog : public TQADM_Dialog {
+class TQADM_NonModalDialog : public QDialog, public TQADM_Dialog {
     Q_OBJECT
 public:
-    using TQADM_Dialog::TQADM_Dialog;
+    using QDialog::QDialog;
 };
 
 class TQADM_MessageDialog : public TQADM_Dialog {

@@ -342,9 +342,14 @@ TEST(ModalDialog, TheModalParentTellsTheLayersDialogsFromForeignOnes) {
         Settle();
         layerPixelSize = d.font().pixelSize();
         foreignPixelSize = foreign.font().pixelSize();
-        layerMadeResizable = d.property("nativeWindowResizable").toBool();
-        layerAnimationTouched = d.property("nativeWindowAnimationDisabled").isValid();
-        foreignMadeResizable = foreign.property("nativeWindowResizable").toBool();
+        // The Qt manager keeps what it sets on a native window on the Qt window standing for it.
+        const auto madeResizable = [](QWidget& w) {
+            const QWindow* window = w.windowHandle();
+            return window && (window->property("nativeWindowStyleMask").toUInt() & 8u) != 0;
+        };
+        layerMadeResizable = madeResizable(d);
+        layerAnimationTouched = d.windowHandle() && d.windowHandle()->property("nativeWindowAnimationBehavior").isValid();
+        foreignMadeResizable = madeResizable(foreign);
         foreign.hide();
         d.reject();
     });

@@ -125,7 +125,11 @@ TEST_F(NumericEditInput, StepsStopAtTheLimits) {
         edit->setReadOnly(c.readOnly);
         edit->SetValue(kADMPointUnits, c.value);
         EXPECT_EQ(edit->stepEnabled(), c.enabled);
-        EXPECT_EQ(edit->ArrowsEnabled(), c.enabled);
+        // A style that disables the arrows at the limits draws them as the field steps; the host
+        // look draws both arrows whatever the value.
+        if (edit->style()->styleHint(QStyle::SH_SpinControls_DisableOnBounds, nullptr, edit)) {
+            EXPECT_EQ(edit->ArrowsEnabled(), c.enabled);
+        }
     }
     edit->setReadOnly(false);
 

@@ -170,7 +170,7 @@ TEST_F(HostSuitesTest, ColourDialogAnswersAsScriptedAndRecordsWhatItWasGiven) {
     EXPECT_EQ(result.kind, kGrayColor);
     EXPECT_TRUE(paint->ShowColorDialog(&gray, nullptr, &result));  // the spot colour
     EXPECT_EQ(result.kind, kCustomColor);
-    EXPECT_EQ(result.c.color, reinterpret_cast<AICustomColorHandle>(fHost->CurrentDocument()->FindCustomColor("Thru-cut")));
+    EXPECT_EQ(result.c.color, dh::ToHandle<AICustomColorHandle>(fHost->CurrentDocument()->FindCustomColor("Thru-cut")));
     EXPECT_TRUE(paint->ShowColorDialog(&gray, nullptr, &result));  // none
     EXPECT_EQ(result.kind, kNoneColor);
     result = gray;

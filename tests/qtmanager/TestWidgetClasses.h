@@ -25,10 +25,10 @@ public:
     using QDialog::QDialog;
 };
 
-class TQADM_MessageDialog : public TQADM_Dialog {
+class TQADM_MessageDialog : public TQADM_ModalDialog {
     Q_OBJECT
 public:
-    using TQADM_Dialog::TQADM_Dialog;
+    using TQADM_ModalDialog::TQADM_ModalDialog;
 };
 
 }  // namespace qTQADM

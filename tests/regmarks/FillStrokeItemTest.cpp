@@ -272,10 +272,10 @@ TEST_F(FillStrokeItemTest, AProcessCustomColourOpensAsItsRgbAndASpotColourAsItse
     spot.flag = kCustomSpotColor;
     AIColor process{};
     process.kind = kCustomColor;
-    process.c.color = reinterpret_cast<AICustomColorHandle>(document.NewCustomColor(red, "Process Red"));
+    process.c.color = dh::ToHandle<AICustomColorHandle>(document.NewCustomColor(red, "Process Red"));
     AIColor cut{};
     cut.kind = kCustomColor;
-    cut.c.color = reinterpret_cast<AICustomColorHandle>(document.NewCustomColor(spot, "Thru-cut"));
+    cut.c.color = dh::ToHandle<AICustomColorHandle>(document.NewCustomColor(spot, "Thru-cut"));
     cut.c.tint = 0.5;
 
     fItem->SetFillColor(process);

@@ -239,7 +239,7 @@ TEST_F(BundlePicturesHostTest, MarkToolsGetLightAndDarkIcons) {
     EXPECT_TRUE(HXW_HasIconVariants(fPlugin->GetPluginRef(), 16100));  // the palette's panel icon
 }
 
-TEST_F(BundlePicturesHostTest, DialogLayerReadsThePicturesOfTheRegisterMarksDialog) {
+TEST_F(BundlePicturesHostTest, DialogLayerReadsThePicturesOfThePluginsDialogs) {
     struct Case {
         int id;
         int lookMode;  // 2 light, 3 dark

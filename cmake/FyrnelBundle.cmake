@@ -1,11 +1,14 @@
 # Assembles, for each host version V:
 #   fyrnel_plugin_AI<V>   static library of all plug-in code (tests link it directly)
 #   fyrnel_bundle_AI<V>   the bundle bundles/<V>/fyrnel.aip/Contents/Linux/fyrnel.so, exporting only
-#                         PluginMain, with the shipped data in Contents/Resources
+#                         PluginMain, with the shipped data in Contents/Resources (resources/ and
+#                         the folders listed in FYRNEL_BUNDLE_RESOURCES, made by the targets in
+#                         FYRNEL_BUNDLE_RESOURCE_TARGETS)
 get_property(_plugin_objects GLOBAL PROPERTY FYRNEL_PLUGIN_OBJECTS)
 get_property(_plugin_versioned GLOBAL PROPERTY FYRNEL_PLUGIN_VERSIONED)
 get_property(_plugin_link GLOBAL PROPERTY FYRNEL_PLUGIN_LINK)
 get_property(_bundle_resources GLOBAL PROPERTY FYRNEL_BUNDLE_RESOURCES)
+get_property(_bundle_resource_targets GLOBAL PROPERTY FYRNEL_BUNDLE_RESOURCE_TARGETS)
 
 foreach(V ${FYRNEL_HOST_VERSIONS})
   set(_objs)
@@ -33,10 +36,22 @@ foreach(V ${FYRNEL_HOST_VERSIONS})
   target_link_options(fyrnel_bundle_AI${V} PRIVATE ${FYRNEL_NO_UNDEFINED}
     "-Wl,--version-script=${CMAKE_SOURCE_DIR}/wrapper/PluginMain.map")
 
-  # Shipped data: resources/ as it stands, copied on every build.
-  add_custom_command(TARGET fyrnel_bundle_AI${V} POST_BUILD
+  # Shipped data: resources/ as it stands, then the folders made at build time (the pictures).
+  # Copied on every build, before the library is linked, so that a changed file reaches the bundle
+  # even when the code has not changed.
+  set(_copies)
+  foreach(folder ${_bundle_resources})
+    list(APPEND _copies COMMAND ${CMAKE_COMMAND} -DSRC=${folder} -DDST=${_bundle}/Contents/Resources
+                        -P ${CMAKE_SOURCE_DIR}/cmake/CopyResources.cmake)
+  endforeach()
+  add_custom_target(fyrnel_bundle_resources_AI${V}
     COMMAND ${CMAKE_COMMAND} -E make_directory "${_bundle}/Contents/Resources"
     COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/resources -DDST=${_bundle}/Contents/Resources
             -P ${CMAKE_SOURCE_DIR}/cmake/CopyResources.cmake
+    ${_copies}
     VERBATIM)
+  if(_bundle_resource_targets)
+    add_dependencies(fyrnel_bundle_resources_AI${V} ${_bundle_resource_targets})
+  endif()
+  add_dependencies(fyrnel_bundle_AI${V} fyrnel_bundle_resources_AI${V})
 endforeach()

@@ -166,6 +166,10 @@ constexpr int kLineEditPanelInset = 2;        // the base fill inside a line edi
 constexpr int kToolButtonPanelInset = 1;      // a stand-alone tool-button segment
 constexpr int kMiniButtonPanelGrow = 1;       // a mini button, at top and bottom
 constexpr int kSeparatorInset = 3;            // separator hairline, at both ends
+// A tree's branch chevrons: closed points right, open points down.
+constexpr int kBranchArrowLong = 7;
+constexpr int kBranchArrowShort = 5;
+constexpr int kMenuCheckMarkSize = 13;
 // Check box: outline radius by the device's pixel ratio, the body inside the outline, the check
 // mark (a polygon for the 14-pixel indicator) and the partly-checked bar.
 constexpr double kCheckBoxRadius = 0.4;

@@ -144,6 +144,10 @@ void QSpectrumStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         case PE_IndicatorCheckBox: DrawCheckBoxIndicator(option, painter); return;
         case PE_IndicatorRadioButton: DrawRadioButtonIndicator(option, painter); return;
         case PE_IndicatorToolBarSeparator: DrawSeparator(option, painter); return;
+        case PE_IndicatorBranch: DrawBranchIndicator(option, painter); return;
+        case PE_IndicatorHeaderArrow: DrawHeaderArrow(option, painter); return;
+        case PE_IndicatorMenuCheckMark: DrawMenuCheckMark(option, painter); return;
+        case PE_IndicatorItemViewItemDrop: DrawItemDropIndicator(option, painter); return;
         default: QCommonStyle::drawPrimitive(element, option, painter, widget); return;
     }
 }

@@ -142,6 +142,10 @@ private:
     void DrawRadioButtonIndicator(const QStyleOption* option, QPainter* painter) const;
     void DrawSeparator(const QStyleOption* option, QPainter* painter) const;
     void DrawTipLabelPanel(const QStyleOption* option, QPainter* painter) const;
+    void DrawBranchIndicator(const QStyleOption* option, QPainter* painter) const;
+    void DrawHeaderArrow(const QStyleOption* option, QPainter* painter) const;
+    void DrawMenuCheckMark(const QStyleOption* option, QPainter* painter) const;
+    void DrawItemDropIndicator(const QStyleOption* option, QPainter* painter) const;
 
     // ---- Control elements (QSpectrumStyleControls.cpp) ----
     void DrawPushButtonBevel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;

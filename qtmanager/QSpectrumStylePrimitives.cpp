@@ -203,4 +203,58 @@ void QSpectrumStyle::DrawTipLabelPanel(const QStyleOption* option, QPainter* pai
     painter->fillRect(option->rect, option->palette.brush(QPalette::ToolTipBase));
 }
 
+// A tree's branch: the selection colour under a selected row, a chevron for an item with children.
+void QSpectrumStyle::DrawBranchIndicator(const QStyleOption* option, QPainter* painter) const {
+    const QRect& r = option->rect;
+    painter->save();
+    if (option->state & State_Selected) painter->fillRect(r, option->palette.brush(QPalette::Highlight));
+    if (option->state & State_Children) {
+        const int w = r.right() - r.left(), h = r.bottom() - r.top();
+        if (option->state & State_Open) {
+            const QRectF box(r.left() + (w - (kBranchArrowLong - 1)) / 2 + 2, r.top() + (h - (kBranchArrowShort - 1)) / 2,
+                             kBranchArrowLong, kBranchArrowShort);
+            DrawArrow(box, Qt::DownArrow, option, painter, false);
+        } else {
+            const QRectF box(r.left() + (w - (kBranchArrowShort - 1)) / 2 + 2, r.top() + (h - (kBranchArrowLong - 1)) / 2,
+                             kBranchArrowShort, kBranchArrowLong);
+            DrawArrow(box, Qt::RightArrow, option, painter, false);
+        }
+    }
+    painter->restore();
+}
+
+// A descending sort shows an arrow pointing up, an ascending one an arrow pointing down, as the
+// host's own lists do.
+void QSpectrumStyle::DrawHeaderArrow(const QStyleOption* option, QPainter* painter) const {
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (!header) return;
+    if (header->sortIndicator == QStyleOptionHeader::SortDown) {
+        DrawArrow(QRectF(header->rect), Qt::UpArrow, header, painter, false);
+    } else if (header->sortIndicator == QStyleOptionHeader::SortUp) {
+        DrawArrow(QRectF(header->rect), Qt::DownArrow, header, painter, false);
+    }
+}
+
+void QSpectrumStyle::DrawMenuCheckMark(const QStyleOption* option, QPainter* painter) const {
+    if (sCheckMarkPixmap.isNull()) UpdatePixmaps();
+    const QPixmap pixmap =
+        sCheckMarkPixmap.pixmap(QSize(kMenuCheckMarkSize, kMenuCheckMarkSize), QIcon::Normal, QIcon::Off);
+    proxy()->drawItemPixmap(painter, option->rect, Qt::AlignCenter, pixmap);
+}
+
+// Where a dragged item would land: an outline round a row, or a two-pixel line between rows.
+void QSpectrumStyle::DrawItemDropIndicator(const QStyleOption* option, QPainter* painter) const {
+    const QRect& r = option->rect;
+    if (r.height() > 0) {
+        painter->save();
+        AntialiasingSwitch antialiasing(painter);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(SolidPen(sFocusColor, 1));
+        painter->drawRect(Inset(r, SpectrumShape::kFlatFrameInset));
+        painter->restore();
+    } else {
+        painter->fillRect(QRect(QPoint(r.left(), r.top() - 1), QPoint(r.right(), r.bottom() + 1)), sFocusColor);
+    }
+}
+
 }  // namespace TQADMQtManager

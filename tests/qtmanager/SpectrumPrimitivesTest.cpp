@@ -383,3 +383,77 @@ TEST_F(SpectrumPrimitives, CheckBoxOnTheLightAndDarkSchemes) {
 
 }  // namespace
 }  // namespace spectrumtest
+
+namespace spectrumtest {
+namespace {
+
+TEST_F(SpectrumPrimitives, SortArrowsPointAgainstTheSortOrder) {
+    auto apexAtTop = [](const QImage& image) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (InkSpan(image, y).first < 0) continue;
+            if (top < 0) top = y;
+            bottom = y;
+        }
+        const auto topSpan = InkSpan(image, top), bottomSpan = InkSpan(image, bottom);
+        return topSpan.second - topSpan.first < bottomSpan.second - bottomSpan.first;
+    };
+    QStyleOptionHeader header;
+    header.rect = QRect(2, 2, 12, 12);
+    header.state = kEnabled;
+    header.sortIndicator = QStyleOptionHeader::SortDown;
+    EXPECT_TRUE(apexAtTop(Draw(QStyle::PE_IndicatorHeaderArrow, header, nullptr, QSize(16, 16)))) << "sort down: up";
+    header.sortIndicator = QStyleOptionHeader::SortUp;
+    EXPECT_FALSE(apexAtTop(Draw(QStyle::PE_IndicatorHeaderArrow, header, nullptr, QSize(16, 16)))) << "sort up: down";
+    header.sortIndicator = QStyleOptionHeader::None;
+    EXPECT_EQ(InkRows(Draw(QStyle::PE_IndicatorHeaderArrow, header, nullptr, QSize(16, 16))), 0);
+}
+
+TEST_F(SpectrumPrimitives, BranchesShowAChevronForItemsWithChildren) {
+    QStyleOption option;
+    option.rect = QRect(0, 0, 20, 20);
+    option.state = kEnabled;
+    EXPECT_EQ(InkRows(Draw(QStyle::PE_IndicatorBranch, option)), 0) << "a leaf shows nothing";
+    option.state = kEnabled | QStyle::State_Children;
+    const QImage closed = Draw(QStyle::PE_IndicatorBranch, option);
+    option.state |= QStyle::State_Open;
+    const QImage open = Draw(QStyle::PE_IndicatorBranch, option);
+    EXPECT_GT(InkRows(closed), InkRows(open)) << "closed: 7 high; open: 5 high";
+    EXPECT_GT(InkRows(open), 0);
+    option.state |= QStyle::State_Selected;
+    option.palette.setColor(QPalette::Highlight, QColor(4, 4, 4));
+    EXPECT_EQ(Draw(QStyle::PE_IndicatorBranch, option).pixelColor(1, 1), QColor(4, 4, 4));
+}
+
+TEST_F(SpectrumPrimitives, DropIndicatorsOutlineARowOrFillALineBetweenRows) {
+    QStyleOption option;
+    option.state = kEnabled;
+    option.rect = QRect(0, 0, 40, 10);
+    const QImage row = Draw(QStyle::PE_IndicatorItemViewItemDrop, option);
+    EXPECT_EQ(row.pixelColor(20, 0), Access::TagFocus());
+    EXPECT_EQ(row.pixelColor(20, 5), kSentinel);
+    option.rect = QRect(0, 5, 40, 0);
+    const QImage line = Draw(QStyle::PE_IndicatorItemViewItemDrop, option, nullptr, QSize(40, 10));
+    EXPECT_EQ(line.pixelColor(20, 4), Access::TagFocus());
+    EXPECT_EQ(line.pixelColor(20, 5), Access::TagFocus());
+    EXPECT_EQ(line.pixelColor(20, 3), kSentinel);
+    EXPECT_EQ(line.pixelColor(20, 6), kSentinel);
+}
+
+TEST_F(SpectrumPrimitives, MenuCheckMarkIsThePictureCentred) {
+    QStyleOption option;
+    option.state = kEnabled;
+    option.rect = QRect(0, 0, 16, 21);
+    const QImage image = Draw(QStyle::PE_IndicatorMenuCheckMark, option);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (HasInk(image, x, y)) ink = ink.united(QRect(x, y, 1, 1));
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(QRect(1, 4, 13, 13).contains(ink)) << "13 x 13, centred";
+}
+
+}  // namespace
+}  // namespace spectrumtest

@@ -367,3 +367,30 @@ TEST_F(SpectrumComplex, SpinBoxOnTheLightAndDarkSchemes) {
 
 }  // namespace
 }  // namespace spectrumtest
+
+namespace spectrumtest {
+namespace {
+
+TEST_F(SpectrumComplex, CheckableGroupBoxesDrawTheirCheckBoxInTheTitle) {
+    QStyleOptionGroupBox group;
+    group.rect = QRect(0, 0, 120, 60);
+    group.state = kEnabled | QStyle::State_On;
+    group.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox;
+    group.text = QStringLiteral("Title");
+    group.textAlignment = Qt::AlignLeft;
+    group.lineWidth = 1;
+    group.fontMetrics = QFontMetrics(QApplication::font());
+    const QRect check = Style()->subControlRect(QStyle::CC_GroupBox, &group, QStyle::SC_GroupBoxCheckBox, nullptr);
+    const QRect frame = Style()->subControlRect(QStyle::CC_GroupBox, &group, QStyle::SC_GroupBoxFrame, nullptr);
+    ASSERT_FALSE(check.isEmpty());
+    const QImage image = Draw(QStyle::CC_GroupBox, group);
+    EXPECT_EQ(image.pixelColor(check.left() + 10, check.top() + 10), Access::Tag(Access::kIndicator, 0))
+        << "a checked box";
+    if (check.top() <= frame.top() + 1 && frame.top() + 1 <= check.bottom()) {
+        EXPECT_NE(image.pixelColor(check.left() - 1, frame.top() + 1), Access::Tag(Access::kFrame, 0))
+            << "the frame is cut round the check box too";
+    }
+}
+
+}  // namespace
+}  // namespace spectrumtest

@@ -1,5 +1,6 @@
 // The host look's control elements through drawControl: push-button bevels and labels, tool-button
 // labels, scroll-bar parts, the size grip and shaped frames, with tag colours on a sentinel canvas.
+#include <QComboBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOption>
@@ -307,6 +308,30 @@ TEST_F(SpectrumControls, PushButtonOnTheLightAndDarkSchemes) {
                   QColor(c.body, c.body, c.body));
         EXPECT_EQ(Draw(QStyle::CE_PushButtonBevel, Button("OK", kFocus)).pixelColor(40, 1), c.focus);
     }
+}
+
+}  // namespace
+}  // namespace spectrumtest
+
+namespace spectrumtest {
+namespace {
+
+TEST_F(SpectrumControls, ComboBoxLabelsAreShortenedAndEditableOnesLeaveTheTextToTheirField) {
+    QComboBox combo;
+    combo.setStyle(Style());
+    combo.addItem(QStringLiteral("A current text far wider than the combo box"));
+    combo.resize(100, 22);
+    RecordingDevice device(100, 22);
+    combo.render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QString shown = device.AllText();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(combo.currentText().startsWith(shown.left(shown.size() - 1)));
+
+    combo.setEditable(true);
+    RecordingDevice editable(100, 22);
+    combo.render(&editable, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    EXPECT_TRUE(editable.AllText().isEmpty()) << "the line edit shows the text";
 }
 
 }  // namespace

@@ -394,3 +394,21 @@ TEST_F(SpectrumComplex, CheckableGroupBoxesDrawTheirCheckBoxInTheTitle) {
 
 }  // namespace
 }  // namespace spectrumtest
+
+namespace spectrumtest {
+namespace {
+
+// With both buttons at the end, the thumb at the maximum stops before them: the arrows never
+// cover it.
+TEST_F(SpectrumComplex, ScrollBarThumbStaysClearOfButtonsKeptTogether) {
+    QStyleSelector::sSliderButtonsOnSameSide = true;
+    const QImage image = Draw(QStyle::CC_ScrollBar, ScrollBar(kEnabled, 100));
+    const QColor thumb = Access::Tag(Access::kScrollBarBody, 0);
+    EXPECT_EQ(image.pixelColor(6, 70), thumb);
+    for (int y = 77; y <= 98; ++y) EXPECT_NE(image.pixelColor(6, y), thumb) << y;
+    EXPECT_EQ(Draw(QStyle::CC_ScrollBar, ScrollBar(kEnabled, 0)).pixelColor(6, 5), thumb)
+        << "at the minimum the thumb starts at the top";
+}
+
+}  // namespace
+}  // namespace spectrumtest

@@ -158,4 +158,61 @@ constexpr int kSliderGrooveEndInset = 3;
 constexpr long long kScrollBarMaxProportionalRange = 1073741823;  // 2^30 - 1
 }  // namespace SpectrumMetrics
 
+// Shapes of the primitive, control and complex elements.
+namespace SpectrumElement {
+// Frames and panels.
+constexpr double kLineThickness = 1.5;        // horizontal and vertical line frames
+constexpr int kLineEditPanelInset = 2;        // the base fill inside a line edit's frame
+constexpr int kToolButtonPanelInset = 1;      // a stand-alone tool-button segment
+constexpr int kMiniButtonPanelGrow = 1;       // a mini button, at top and bottom
+constexpr int kSeparatorInset = 3;            // separator hairline, at both ends
+// A tree's branch chevrons: closed points right, open points down.
+constexpr int kBranchArrowLong = 7;
+constexpr int kBranchArrowShort = 5;
+constexpr int kMenuCheckMarkSize = 13;
+// Check box: outline radius by the device's pixel ratio, the body inside the outline, the check
+// mark (a polygon for the 14-pixel indicator) and the partly-checked bar.
+constexpr double kCheckBoxRadius = 0.4;
+constexpr double kCheckBoxRadiusHiDpi = 1.5;
+constexpr int kCheckBoxBodyInset = 2;
+constexpr double kCheckMarkOutline = 0.2;
+constexpr double kCheckMarkPoints[][2] = {{2.8, 7.5}, {6.2, 10.8}, {11.1, 5.2}, {9.8, 3.9}, {6.1, 8.3}, {4.1, 6.3}};
+constexpr double kPartialBarInsetX = 3.1;
+constexpr double kPartialBarInsetY = 6.0;
+// Radio button: the ring's inset and the dot's inset inside it.
+constexpr double kRadioCheckedInset = 0.3;
+constexpr double kRadioCheckedDotInset = 4.2;
+constexpr double kRadioRing = 1.2;
+constexpr double kRadioRingHiDpi = 1.0;
+// Push and tool buttons.
+constexpr int kIconTextGap = 4;
+constexpr int kToolButtonIconBelowGap = 5;    // icon area height past the picture, text under icon
+constexpr int kToolButtonIconBesideArea = 7;  // icon area width past the picture, text beside icon
+constexpr int kToolButtonTextBeside = 8;
+constexpr int kToolButtonMenuArrowLeft = 7;   // the menu indicator, from the indicator size
+constexpr int kToolButtonMenuArrowTop = 9;
+constexpr int kToolButtonMenuOffset = -2;
+constexpr int kToolButtonMenuOffsetPlain = -3;  // a plain tool button of a widget
+constexpr double kToolButtonMenuOpacity = 0.8;
+// Size grip picture.
+constexpr int kSizeGripPicture = 10;
+// Scroll bars: the arrow's inset and length, the thumb's radii.
+constexpr int kScrollBarArrowMinThickness = 9;
+constexpr int kScrollBarArrowMaxInset = 3;
+constexpr double kScrollBarArrowLengthRatio = 0.4;
+constexpr double kScrollBarThumbRadiusRatio = 0.35;
+// Spin boxes: the arrow inside a step button.
+constexpr int kSpinArrowInsetX = 5;
+constexpr int kSpinArrowInsetY = 3;
+// Combo boxes: the down arrow's box from the arrow area's centre.
+constexpr int kComboArrowLeft = 2;
+constexpr int kComboArrowTop = 1;
+constexpr int kComboArrowWidth = 7;
+constexpr int kComboArrowHeight = 5;
+// Sliders: the window-coloured halo around the handle.
+constexpr int kSliderHandleHalo = 2;
+// Group boxes: the gap cut out of the frame on each side of the title.
+constexpr int kGroupBoxTitleGap = 2;
+}  // namespace SpectrumElement
+
 }  // namespace TQADMQtManager

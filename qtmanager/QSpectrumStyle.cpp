@@ -115,58 +115,74 @@ bool QSpectrumStyle::ShouldRetainNativeStyle(const QWidget* widget) {
     return area && area->viewport() == parent;
 }
 
-// The host look's own elements come with the element drawing; until then the common style draws
-// them in the host look's colours.
+// Each element the host look draws itself goes to its own function; the rest is the common
+// style's.
 void QSpectrumStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const {
-    QCommonStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+        case PE_Frame: DrawFramePrimitive(option, painter, widget); return;
+        case PE_FrameDefaultButton:
+        case PE_FrameFocusRect:  // focus shows by colour
+        case PE_FrameButtonTool:
+        case PE_FrameTabBarBase:
+        case PE_IndicatorProgressChunk: return;
+        case PE_FrameGroupBox: DrawGroupBoxFramePrimitive(option, painter); return;
+        case PE_FrameLineEdit: DrawLineEditFrame(option, painter, widget); return;
+        case PE_FrameMenu: DrawMenuFrame(option, painter, widget); return;
+        case PE_PanelButtonTool: DrawToolButtonPanel(option, painter, widget); return;
+        case PE_PanelLineEdit: DrawLineEditPanel(option, painter, widget); return;
+        case PE_PanelTipLabel: DrawTipLabelPanel(option, painter); return;
+        case PE_IndicatorArrowDown:
+        case PE_IndicatorSpinDown:
+        case PE_IndicatorSpinMinus:
+        case PE_IndicatorArrowUp:
+        case PE_IndicatorSpinUp:
+        case PE_IndicatorSpinPlus:
+        case PE_IndicatorArrowLeft:
+        case PE_IndicatorArrowRight: DrawArrowIndicator(element, option, painter); return;
+        case PE_IndicatorItemViewItemCheck:
+        case PE_IndicatorCheckBox: DrawCheckBoxIndicator(option, painter); return;
+        case PE_IndicatorRadioButton: DrawRadioButtonIndicator(option, painter); return;
+        case PE_IndicatorToolBarSeparator: DrawSeparator(option, painter); return;
+        case PE_IndicatorBranch: DrawBranchIndicator(option, painter); return;
+        case PE_IndicatorHeaderArrow: DrawHeaderArrow(option, painter); return;
+        case PE_IndicatorMenuCheckMark: DrawMenuCheckMark(option, painter); return;
+        case PE_IndicatorItemViewItemDrop: DrawItemDropIndicator(option, painter); return;
+        default: QCommonStyle::drawPrimitive(element, option, painter, widget); return;
+    }
 }
 
 void QSpectrumStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
-    QCommonStyle::drawControl(element, option, painter, widget);
+    switch (element) {
+        case CE_PushButtonBevel: DrawPushButtonBevel(option, painter, widget); return;
+        case CE_PushButtonLabel: DrawPushButtonLabel(option, painter, widget); return;
+        case CE_ToolButtonLabel: DrawToolButtonLabel(option, painter, widget); return;
+        case CE_SizeGrip: DrawSizeGrip(option, painter, widget); return;
+        case CE_ScrollBarAddLine:
+        case CE_ScrollBarSubLine: DrawScrollBarLine(element, option, painter); return;
+        case CE_ScrollBarSlider: DrawScrollBarThumb(option, painter); return;
+        case CE_ScrollBarAddPage:  // only the track, the thumb and the arrows show
+        case CE_ScrollBarSubPage:
+        case CE_ScrollBarFirst:
+        case CE_ScrollBarLast: return;
+        case CE_ComboBoxLabel: DrawComboBoxLabel(option, painter, widget); return;
+        case CE_ShapedFrame: DrawShapedFrame(option, painter, widget); return;
+        default: QCommonStyle::drawControl(element, option, painter, widget); return;
+    }
 }
 
 void QSpectrumStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                         const QWidget* widget) const {
-    if (control == CC_ComboBox) {
-        DrawComboBox(option, painter, widget);
-        return;
+    switch (control) {
+        case CC_SpinBox: DrawSpinBox(option, painter, widget); return;
+        case CC_ComboBox: DrawComboBox(option, painter, widget); return;
+        case CC_ScrollBar: DrawScrollBar(option, painter, widget); return;
+        case CC_Slider: DrawSlider(option, painter, widget); return;
+        case CC_ToolButton: DrawToolButton(option, painter, widget); return;
+        case CC_GroupBox: DrawGroupBox(option, painter, widget); return;
+        default: QCommonStyle::drawComplexControl(control, option, painter, widget); return;
     }
-    QCommonStyle::drawComplexControl(control, option, painter, widget);
-}
-
-void QSpectrumStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const {
-    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
-    if (!combo) return;
-    const State state = combo->state;
-    const bool enabled = state & State_Enabled;
-    if (combo->editable && (combo->subControls & SC_ComboBoxEditField)) {
-        const QPalette::ColorGroup group =
-            !enabled ? QPalette::Disabled : ((state & State_HasFocus) ? QPalette::Active : QPalette::Inactive);
-        const QRect field = proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
-        painter->fillRect(field.adjusted(-1, -1, 1, 1), combo->palette.color(group, QPalette::Base));
-    }
-    if (combo->subControls & SC_ComboBoxArrow) {
-        const QRect arrow = proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
-        const int entry = !enabled ? 2 : ((state & (State_MouseOver | State_HasFocus)) ? 1 : 0);
-        const QColor body = sControlBodyCtlColors[entry];
-        if (combo->editable) {
-            painter->fillRect(arrow, body);
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing, !QStyleSelector::sAntialiasingDisabled);
-            painter->setPen(QPen(ResolveControlColor(sControlFrameCtlColors, 3, state, false), 1));
-            painter->drawLine(QPointF(arrow.left() + 0.5, arrow.top() + 0.5), QPointF(arrow.left() + 0.5, arrow.bottom() + 0.5));
-            painter->restore();
-        } else {
-            const int inset = combo->frame ? 2 : 0;
-            painter->fillRect(combo->rect.adjusted(inset, inset, -inset, -inset), body);
-        }
-        const qreal x = (arrow.left() + arrow.right()) / 2 - 2;
-        const qreal y = (arrow.top() + arrow.bottom()) / 2 - 1;
-        DrawArrow(QRectF(x, y, 7, 5), Qt::DownArrow, combo, painter, false);
-    }
-    if ((combo->subControls & SC_ComboBoxFrame) && combo->frame) DrawControlFrame(combo->rect, combo, painter, widget, false);
 }
 
 // A widget taking on the host look gets the palette of its class, so that it shows the colour

@@ -7,6 +7,11 @@
 //   QSpectrumStylePainting.cpp  painting routines: colour per state, frames, arrows, icons, text
 //   QSpectrumStyleMetrics.cpp   pixel metrics, contents sizes, hints, spacing, sub-elements
 //   QSpectrumStyleGeometry.cpp  sub-control rectangles of spin boxes, combo boxes, scroll bars, sliders
+//   QSpectrumStylePrimitives.cpp  primitive elements: frames, panels, indicators, arrows
+//   QSpectrumStyleControls.cpp  control elements: button bevels and labels, scroll-bar parts, size grip
+//   QSpectrumStyleComplex.cpp   complex controls: spin box, combo box, scroll bar, slider, tool button,
+//                               group box
+//   QSpectrumPaintSupport.h     helpers of the painting: antialiasing switch, insets, pens
 #pragma once
 
 #include <QBrush>
@@ -18,6 +23,7 @@
 
 #include "qtmanager/QtManager.h"
 
+class QStyleOptionFrame;
 class QStyleOptionHeader;
 
 namespace TQADMQtManager {
@@ -103,7 +109,7 @@ public:
     // A header section's rect grown so that neighbouring sections share one border line.
     static QRect HeaderSectionRect(const QStyleOptionHeader* header, const QWidget* widget);
 
-    // ---- Element drawing and polish (QSpectrumStyle.cpp) ----
+    // ---- Element dispatch and polish (QSpectrumStyle.cpp) ----
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -122,8 +128,42 @@ protected:
 private:
     friend class QSpectrumStyleTestAccess;
 
-    // A combo box: the common style has no drawing of its own for one.
+    // ---- Primitive elements (QSpectrumStylePrimitives.cpp) ----
+    // Each checks its option and draws nothing with a foreign one.
+    void DrawFramePrimitive(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawLineFrame(const QStyleOptionFrame* frame, QPainter* painter) const;
+    void DrawGroupBoxFramePrimitive(const QStyleOption* option, QPainter* painter) const;
+    void DrawLineEditFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawLineEditPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawMenuFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawToolButtonPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawArrowIndicator(PrimitiveElement element, const QStyleOption* option, QPainter* painter) const;
+    void DrawCheckBoxIndicator(const QStyleOption* option, QPainter* painter) const;
+    void DrawRadioButtonIndicator(const QStyleOption* option, QPainter* painter) const;
+    void DrawSeparator(const QStyleOption* option, QPainter* painter) const;
+    void DrawTipLabelPanel(const QStyleOption* option, QPainter* painter) const;
+    void DrawBranchIndicator(const QStyleOption* option, QPainter* painter) const;
+    void DrawHeaderArrow(const QStyleOption* option, QPainter* painter) const;
+    void DrawMenuCheckMark(const QStyleOption* option, QPainter* painter) const;
+    void DrawItemDropIndicator(const QStyleOption* option, QPainter* painter) const;
+
+    // ---- Control elements (QSpectrumStyleControls.cpp) ----
+    void DrawPushButtonBevel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawPushButtonLabel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawToolButtonLabel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawSizeGrip(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawScrollBarLine(ControlElement element, const QStyleOption* option, QPainter* painter) const;
+    void DrawScrollBarThumb(const QStyleOption* option, QPainter* painter) const;
+    void DrawComboBoxLabel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawShapedFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+
+    // ---- Complex controls (QSpectrumStyleComplex.cpp) ----
+    void DrawSpinBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
     void DrawComboBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    void DrawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    void DrawSlider(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    void DrawToolButton(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    void DrawGroupBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
 
     static void UpdateAIUIColorScheme();
     static void UpdateStyle();

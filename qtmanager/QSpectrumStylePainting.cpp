@@ -13,6 +13,7 @@
 #include <array>
 
 #include "qtmanager/QSpectrumMetrics.h"
+#include "qtmanager/QSpectrumPaintSupport.h"
 #include "qtmanager/QSpectrumStyle.h"
 #include "qtmanager/QStyleSelector.h"
 #include "qtmanager/SharedResources.h"
@@ -38,31 +39,6 @@ constexpr std::array<unsigned char, kBarberPoleSize * kBarberPoleBytesPerRow> Ma
     return bits;
 }
 constexpr auto kProgressBarBarberPoleBitmap = MakeBarberPoleBitmap();
-
-// For the duration of a routine, antialiasing as the debug option wants it.
-class AntialiasingSwitch {
-public:
-    explicit AntialiasingSwitch(QPainter* painter, bool wanted = !QStyleSelector::sAntialiasingDisabled)
-        : fPainter(painter), fBefore(painter->testRenderHint(QPainter::Antialiasing)) {
-        if (wanted != fBefore) fPainter->setRenderHint(QPainter::Antialiasing, wanted);
-    }
-    ~AntialiasingSwitch() {
-        if (fPainter->testRenderHint(QPainter::Antialiasing) != fBefore) {
-            fPainter->setRenderHint(QPainter::Antialiasing, fBefore);
-        }
-    }
-    AntialiasingSwitch(const AntialiasingSwitch&) = delete;
-    AntialiasingSwitch& operator=(const AntialiasingSwitch&) = delete;
-
-private:
-    QPainter* fPainter;
-    bool fBefore;
-};
-
-// The integer rectangle as a real one, shrunk by d on every side.
-QRectF Inset(const QRect& rect, qreal d) { return QRectF(rect).adjusted(d, d, -d, -d); }
-
-QPen SolidPen(const QColor& color, qreal width) { return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
 
 // Outline only, no fill.
 void Outline(QPainter* painter, const QColor& color, qreal width) {

@@ -1,4 +1,5 @@
 # Assembles, for each host version V:
+#   fyrnel_plugin_usage   what code built against the plug-in needs, without a host version
 #   fyrnel_plugin_AI<V>   static library of all plug-in code (tests link it directly)
 #   fyrnel_bundle_AI<V>   the bundle bundles/<V>/fyrnel.aip/Contents/Linux/fyrnel.so, exporting only
 #                         PluginMain, with the shipped data in Contents/Resources (resources/ and
@@ -10,6 +11,10 @@ get_property(_plugin_link GLOBAL PROPERTY FYRNEL_PLUGIN_LINK)
 get_property(_bundle_resources GLOBAL PROPERTY FYRNEL_BUNDLE_RESOURCES)
 get_property(_bundle_resource_targets GLOBAL PROPERTY FYRNEL_BUNDLE_RESOURCE_TARGETS)
 
+add_library(fyrnel_plugin_usage INTERFACE)
+target_include_directories(fyrnel_plugin_usage INTERFACE ${CMAKE_SOURCE_DIR})
+target_link_libraries(fyrnel_plugin_usage INTERFACE fyrnel_sdk ${_plugin_link})
+
 foreach(V ${FYRNEL_HOST_VERSIONS})
   set(_objs)
   foreach(obj ${_plugin_objects})
@@ -18,8 +23,7 @@ foreach(V ${FYRNEL_HOST_VERSIONS})
   add_library(fyrnel_plugin_AI${V} STATIC ${_plugin_versioned} ${_objs})
   fyrnel_warnings(fyrnel_plugin_AI${V})
   target_compile_definitions(fyrnel_plugin_AI${V} PUBLIC FYRNEL_HOST_VERSION=${V})
-  target_include_directories(fyrnel_plugin_AI${V} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(fyrnel_plugin_AI${V} PUBLIC fyrnel_sdk ${_plugin_link})
+  target_link_libraries(fyrnel_plugin_AI${V} PUBLIC fyrnel_plugin_usage)
   if(TARGET TQADMQt5Manager_AI${V})
     target_link_libraries(fyrnel_plugin_AI${V} PUBLIC TQADMQt5Manager_AI${V})
   endif()

@@ -58,6 +58,8 @@ bool IsUserInteractionAllowed() {
     return sUserInteraction->GetInteractionAllowed() != 0;
 }
 
+void ForgetUserInteractionSuite() { sUserInteraction = nullptr; }
+
 void ShowErrorAlert(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);

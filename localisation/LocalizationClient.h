@@ -32,6 +32,9 @@ char* CopyQStringToLocalString(char* destination, const QString& source, size_t 
 void ShowErrorAlert(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ShowWarningAlert(const char* format, ...) __attribute__((format(printf, 1, 2)));
 bool IsUserInteractionAllowed();
+// Forgets the host's interaction suite (when the plug-in shuts down): the next question asks the
+// host again.
+void ForgetUserInteractionSuite();
 
 // "pt_BR" when the first preferred language is exactly "pt" or "pt-BR", else "Bundle".
 const char* GetUILanguage();

@@ -21,6 +21,7 @@
 #include "wrapper/HXW_AINotifierHandler.h"
 #include "wrapper/HXW_AISuiteManager.h"
 #include "wrapper/HXW_AITimerHandler.h"
+#include "wrapper/HXW_Environment.h"
 #include "wrapper/HXW_AIToolHandler.h"
 #include "wrapper/HXW_ErrorCodes.h"
 #include "wrapper/HXW_HostVersion.h"
@@ -86,6 +87,9 @@ HXW_AIPlugin::~HXW_AIPlugin() {
     // deleted here so that nothing is left registered.
     DeleteRegistries();
     Locale_Shutdown();
+    // Suites asked for outside the table belong to this host session.
+    ForgetUserInteractionSuite();
+    HXW_ForgetDocumentScaleSuite();
 }
 
 ASErr HXW_AIPlugin::ApplicationStarted() { return 0; }

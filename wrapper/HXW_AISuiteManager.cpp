@@ -28,16 +28,16 @@ HXW_AISuiteManager* HXW_AISuiteManager::GetInstance() {
     return sInstance;
 }
 
-HXW_AISuiteManager::HXW_AISuiteManager() {
-    for (int32_t i = 0; i < HXW_SuiteTableRows; ++i) {
-        *HXW_SuiteTable[i].pointer = nullptr;
-        HXW_SuiteTable[i].used = false;
-    }
-}
+HXW_AISuiteManager::HXW_AISuiteManager() { Reset(); }
 
 void HXW_AISuiteManager::Reset() {
     fNestingCount = 0;
     fBasic = nullptr;
+    // A new plug-in object marks its own suites.
+    for (int32_t i = 0; i < HXW_SuiteTableRows; ++i) {
+        *HXW_SuiteTable[i].pointer = nullptr;
+        HXW_SuiteTable[i].used = false;
+    }
 }
 
 void HXW_AISuiteManager::SetBasic(SPBasicSuite* basic) {

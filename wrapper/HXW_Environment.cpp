@@ -32,22 +32,28 @@ bool HXW_HasCurrentDocument() {
 
 namespace {
 
+bool sScaleSuiteTried = false;
+const AIDocumentSuite* sScaleSuite = nullptr;
+
 // Host 24's table has an older document suite without the scale: the newer one is asked for once.
 const AIDocumentSuite* ScaleSuite() {
     if (HXW_HostVersion() != 24) return sAIDocument;
-    static bool sTried = false;
-    static const AIDocumentSuite* sSuite = nullptr;
-    if (!sTried && sSPBasic) {
-        sTried = true;
+    if (!sScaleSuiteTried && sSPBasic) {
+        sScaleSuiteTried = true;
         const void* suite = nullptr;
         if (sSPBasic->AcquireSuite("AI Document Suite", 1019, &suite) == 0) {
-            sSuite = static_cast<const AIDocumentSuite*>(suite);
+            sScaleSuite = static_cast<const AIDocumentSuite*>(suite);
         }
     }
-    return sSuite;
+    return sScaleSuite;
 }
 
 }  // namespace
+
+void HXW_ForgetDocumentScaleSuite() {
+    sScaleSuiteTried = false;
+    sScaleSuite = nullptr;
+}
 
 double HXW_GetDocumentScaleFactor() {
     const AIDocumentSuite* suite = ScaleSuite();

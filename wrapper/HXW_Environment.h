@@ -14,3 +14,6 @@ ASErr HXW_SetViewZoom(AIDocumentViewHandle view, AIReal zoom);
 bool HXW_HasCurrentDocument();
 // The current document's scale factor; 1 when the host cannot say.
 double HXW_GetDocumentScaleFactor();
+// Forgets the document suite the scale factor came from on host 24 (when the plug-in shuts down):
+// the next plug-in asks for it again.
+void HXW_ForgetDocumentScaleSuite();

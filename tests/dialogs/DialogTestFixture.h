@@ -23,7 +23,7 @@
 
 namespace dialogtest {
 
-constexpr int kVersion = FYRNEL_TEST_HOST_VERSION;
+const int kVersion = FYRNEL_TEST_HOST_VERSION;
 
 dh::Host& TheHost();
 

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kVersion = FYRNEL_TEST_HOST_VERSION;
+const int kVersion = FYRNEL_TEST_HOST_VERSION;
 
 // The bundle's image map. An id's + 4000 file is its name with "@2x"; 18102 is 16102's dark file.
 constexpr const char* kImageMap =

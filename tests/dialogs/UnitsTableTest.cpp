@@ -10,6 +10,7 @@
 
 #include "dialogs/Dimension.h"
 #include "dialogs/DimensionController.h"
+#include "dialogs/TQADM_Label.h"
 #include "dialogs/TQADM_NumericEdit.h"
 #include "host/suites/NumberText.h"
 #include "tests/dialogs/DialogTestFixture.h"
@@ -37,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnitFormatCase{"Points", {1.5, kADMPointUnits}, -1, "1.5 pt"},
         UnitFormatCase{"InchesFourDecimals", {0.12345, kADMInchUnits}, -1, "0.1235 in"},
+        UnitFormatCase{"WholeInch", {1, kADMInchUnits}, -1, "1 in"},
         UnitFormatCase{"Millimetres", {2.5, kADMMillimeterUnits}, -1, "2.5 mm"},
         UnitFormatCase{"CentimetresFourDecimals", {2.54321, kADMCentimeterUnits}, -1, "2.5432 cm"},
         UnitFormatCase{"PercentNoBlank", {12.5, kADMPercentUnits}, -1, "12.5%"},
@@ -56,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Precision and signs.
         UnitFormatCase{"PrecisionZero", {1.23456, kADMPointUnits}, 0, "1 pt"},
         UnitFormatCase{"PrecisionOne", {1.26, kADMPointUnits}, 1, "1.3 pt"},
+        UnitFormatCase{"PositiveCutToPrecision", {0.12345, kADMPointUnits}, 3, "0.123 pt"},
         UnitFormatCase{"HalfUpAtZero", {2.5, kADMPointUnits}, 0, "3 pt"},
         UnitFormatCase{"TinyIsZero", {0.00001, kADMPointUnits}, 3, "0 pt"},
         UnitFormatCase{"TinyNegativeIsZero", {-0.0001, kADMPointUnits}, 3, "0 pt"},
@@ -86,6 +89,13 @@ TEST(UnitFormat, ValuesBeyondTheSixtyFourBitRangeStayWhole) {
     EXPECT_TRUE(huge.endsWith(" pt"));
     EXPECT_TRUE(FormatDimension({-DBL_MAX, kADMPicaUnits}, -1).startsWith("-1797693134862315"));
     EXPECT_EQ(FormatDimension({1e19, kADMPicaUnits}, -1).toStdString(), "10000000000000000000p0");
+}
+
+TEST(UnitFormat, TrimNumberDropsTrailingZerosAndThePoint) {
+    EXPECT_EQ(TrimNumber("1.500"), "1.5");
+    EXPECT_EQ(TrimNumber("2.000"), "2");
+    EXPECT_EQ(TrimNumber("-0.000"), "0");
+    EXPECT_EQ(TrimNumber("100"), "100");
 }
 
 TEST(UnitFormat, SuffixesAndTheBlankBeforeThem) {
@@ -233,6 +243,30 @@ TEST(DimensionControllerLimits, DefaultMinimumIsTheSmallestPositiveDouble) {
     EXPECT_TRUE(std::isfinite(controller.GetValue().value));
 }
 
+TEST(DimensionControllerLimits, TypedTextIsClampedRewrittenAndKeptWhenItDoesNotParse) {
+    QString text;
+    DimensionController controller([&] { return text; }, [&](const QString& t) { text = t; },
+                                   [&](const QString& t) { text = t; }, Dimension{0, kADMPointUnits});
+    EXPECT_EQ(text, "0 pt");
+    controller.SetMinimum(0.01);
+    text = "0";
+    controller.Parse();
+    EXPECT_DOUBLE_EQ(controller.GetValue().value, 0.01);
+    EXPECT_EQ(text, "0.01 pt");
+    controller.SetUnits(kADMMillimeterUnits);
+    EXPECT_EQ(text, "0.004 mm");
+    text = "nonsense";
+    controller.Parse();
+    EXPECT_EQ(text, "0.004 mm");
+    // From a whole step the next step goes a whole increment on.
+    controller.SetUnits(kADMPointUnits);
+    controller.SetValue({1.2, kADMPointUnits});
+    controller.Step(1);
+    EXPECT_DOUBLE_EQ(controller.GetValue().value, 2.0);
+    controller.Step(1);
+    EXPECT_DOUBLE_EQ(controller.GetValue().value, 3.0);
+}
+
 TEST(DimensionControllerLimits, StepsGoToTheNextMultipleAndParseImmediateLeavesTheText) {
     QString text;
     DimensionController controller([&] { return text; }, [&](const QString& t) { text = t; },
@@ -255,6 +289,17 @@ TEST(DimensionControllerLimits, StepsGoToTheNextMultipleAndParseImmediateLeavesT
     controller.ParseImmediate();
     EXPECT_DOUBLE_EQ(controller.GetValue().value, 7);
     EXPECT_FALSE(controller.IsTextValid());
+}
+
+TEST(Label, KeepsItsTextThroughItsController) {
+    TestDialog dialog;
+    auto* label = new TQADM_Label(&dialog, "Size:", false);
+    EXPECT_EQ(label->text(), "Size:");
+    EXPECT_EQ(label->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+    EXPECT_EQ(label->GetController().GetValue().units, kADMPointUnits);
+    label->SetWidth(40, true);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->GetHeight(), label->heightForWidth(40));
 }
 
 Qt::KeyboardModifiers sTestModifiers = Qt::NoModifier;

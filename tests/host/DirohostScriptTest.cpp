@@ -32,7 +32,7 @@ protected:
     // Runs the script; returns dirohost's exit status.
     int Run(const std::string& script) {
         std::ofstream(fFolder / "script.dhs") << script;
-        const std::string command = std::string(FYRNEL_DIROHOST) + " --plugin " FYRNEL_TEST_BUNDLE +
+        const std::string command = std::string(FYRNEL_DIROHOST) + " --plugin " + FYRNEL_TEST_BUNDLE +
                                     " --host-version " + std::to_string(FYRNEL_TEST_HOST_VERSION) + " --prefs " +
                                     (fFolder / "prefs.json").string() + " --shared-data " + fFolder.string() +
                                     " --script " + (fFolder / "script.dhs").string() + " > " +

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kVersion = FYRNEL_TEST_HOST_VERSION;
+const int kVersion = FYRNEL_TEST_HOST_VERSION;
 
 class DirohostTest : public ::testing::Test {
 protected:

@@ -10,12 +10,19 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
+#include "AITool.h"
 #include "host/Host.h"
+#include "host/Registrations.h"
 #include "localisation/Locale.h"
 #include "localisation/LocalizationClient.h"
 #include "localisation/Text_Utils.h"
 #include "platform/BundleResources.h"
 #include "platform/PreferredLanguages.h"
+#include "wrapper/HXW_AIMenu.h"
+#include "wrapper/HXW_AIPlugin.h"
+#include "wrapper/HXW_AITool.h"
 #include "wrapper/PluginMain.h"
 
 namespace {
@@ -72,11 +79,94 @@ TEST_F(PluginLocalisation, TextsTranslateThroughTheBundleCatalogue) {
     EXPECT_EQ(Locale_GetLocale(), nullptr);  // the plug-in object shut the locale layer down
 }
 
-TEST_F(PluginLocalisation, DirohostTakesTheInteractionAndLanguageOptions) {
-    const std::string command = std::string(FYRNEL_DIROHOST) + " --plugin " + kBundle + " --host-version " +
-                                std::to_string(FYRNEL_TEST_HOST_VERSION) +
-                                " --no-interaction --preferred-languages pt-BR,en > /dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+// A copy of the bundle's resources with a Brazilian Portuguese catalogue beside them, in a folder
+// of the test's own, and the plug-in started on it for a user whose first language is pt-BR.
+class TranslatedRegistrations : public PluginLocalisation {
+protected:
+    void SetUp() override {
+        PluginLocalisation::SetUp();
+        fBundle = std::filesystem::path(testing::TempDir()) /
+                  ("fyrnel-translated-" + std::to_string(::getpid()) + "-" + std::to_string(FYRNEL_TEST_HOST_VERSION)) /
+                  "fyrnel.aip";
+        std::filesystem::remove_all(fBundle);
+        std::filesystem::create_directories(fBundle / "Contents");
+        std::filesystem::copy(kResources, fBundle / "Contents/Resources", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(fBundle / "Contents/Resources/pt_BR.lproj");
+        std::ofstream(fBundle / "Contents/Resources/pt_BR.lproj/fyrnel.asc")
+            << "\"Add kelvo Register Marks\\.\\.\\.\" = \"Adicionar marcas de registro kelvo...\"\n"
+               "\"Cut/Crease\" = \"Corte/Vinco\"\n"
+               "\"-Separator\" = \"-Separador\"\n"
+               "\"kelvo Register Round Mark Tool\" = \"Ferramenta de marca redonda kelvo\"\n"
+               "\"Morvane\" = \"Morvane BR\"\n";
+    }
+    void TearDown() override { std::filesystem::remove_all(fBundle.parent_path()); }
+
+    dh::HostOptions TranslatedOptions() const {
+        dh::HostOptions options = Options();
+        options.pluginBundle = fBundle.string();
+        return options;
+    }
+
+    std::filesystem::path fBundle;
+};
+
+TEST_F(TranslatedRegistrations, MenuTitlesAndToolTipsReachTheHostTranslated) {
+    platform::SetPreferredLanguages({"pt-BR", "en"});
+    dh::Host host(TranslatedOptions());
+    host.UseEntryPoint(PluginMain);
+    ASSERT_EQ(host.Startup(), 0);
+    HXW_AIPlugin* plugin = HXW_CurrentPlugin();
+    ASSERT_NE(plugin, nullptr);
+
+    auto* marks = new HXW_AIMenu(plugin, "Window Utilities", "Add kelvo Register Marks...", 0);
+    plugin->AddMenu(marks);
+    auto* slashed = new HXW_AIMenu(plugin, "Window Utilities", "Cut/Crease", 0);
+    plugin->AddMenu(slashed);
+    auto* separator = new HXW_AIMenu(plugin, "Window Utilities", "-Separator", 0);
+    plugin->AddMenu(separator);
+    auto* untranslated = new HXW_AIMenu(plugin, "Window Utilities", "Legal Notices...", 0);
+    plugin->AddMenu(untranslated);
+    ASSERT_EQ(HXW_AddMenuGroupSimple(plugin->GetPluginRef(), "Morvane", nullptr, 1), 0);
+    AIAddToolData data;
+    data.title = ai::UnicodeString("kelvo Register Round Mark Tool");
+    plugin->AddTool(new HXW_AITool(plugin, "kelvo Round Mark", "kelvo Register Round Mark Tool", 1, 16201, &data));
+
+    const dh::Registrations& ui = host.UI();
+    const auto title = [&](const std::string& key) -> std::string {
+        for (const auto& item : ui.menuItems) {
+            if (item->key == key) return item->title;
+        }
+        return "(no item " + key + ")";
+    };
+    EXPECT_EQ(title("Add kelvo Register Marks..."), "Adicionar marcas de registro kelvo...");
+    EXPECT_EQ(title("Cut-Crease"), "Corte/Vinco");      // the key loses its '/', the title is translated
+    EXPECT_EQ(title("-Separator"), "-Separator");       // shown as it is
+    EXPECT_EQ(title("Legal Notices..."), "Legal Notices...");  // no translation: the English text
+    EXPECT_EQ(title("Morvane"), "Morvane BR");          // the item a menu group hangs from
+    const dh::ToolRecord* tool = ui.FindToolByText("kelvo Round Mark");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->tooltip, "Ferramenta de marca redonda kelvo");
+    EXPECT_EQ(tool->title, "kelvo Register Round Mark Tool");  // the caller's title, as given
+    EXPECT_EQ(host.Shutdown(), 0);
+}
+
+// The same plug-in for an English user: the catalogue beside it is not used.
+TEST_F(TranslatedRegistrations, AnotherLanguageKeepsTheEnglishTexts) {
+    platform::SetPreferredLanguages({"de", "en"});
+    dh::Host host(TranslatedOptions());
+    host.UseEntryPoint(PluginMain);
+    ASSERT_EQ(host.Startup(), 0);
+    HXW_AIPlugin* plugin = HXW_CurrentPlugin();
+    ASSERT_NE(plugin, nullptr);
+    auto* marks = new HXW_AIMenu(plugin, "Window Utilities", "Add kelvo Register Marks...", 0);
+    plugin->AddMenu(marks);
+    plugin->AddTool(new HXW_AITool(plugin, "kelvo Round Mark", "kelvo Register Round Mark Tool", 1, 16201, nullptr));
+    ASSERT_FALSE(host.UI().menuItems.empty());
+    EXPECT_EQ(host.UI().menuItems.back()->title, "Add kelvo Register Marks...");
+    const dh::ToolRecord* tool = host.UI().FindToolByText("kelvo Round Mark");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->tooltip, "kelvo Register Round Mark Tool");
+    EXPECT_EQ(host.Shutdown(), 0);
 }
 
 class PluginAlerts : public PluginLocalisation {

@@ -144,11 +144,14 @@ TEST(RegmarkPickTest, CountsOutsideTheSliderStayDefined) {
     for (int64_t n : {int64_t{-5}, int64_t{0}, int64_t{1}}) {
         RegmarkPositions positions = Points(six);
         PickAutoRegmarkPositions({0, 100, 100, 0}, n, positions, 10, 2);
-        EXPECT_EQ(positions.size(), 4u) << n;
+        EXPECT_EQ(Pairs(positions), (std::vector<std::pair<double, double>>{{10, 10}, {10, 90}, {90, 10}, {90, 90}}))
+            << n;  // two divisions
     }
+    // The largest count is 4096 divisions: every candidate is nearest to the ideal point of a cell
+    // of its own and only the spacing thins them out.
     RegmarkPositions positions = Points(six);
     PickAutoRegmarkPositions({0, 100, 100, 0}, std::numeric_limits<int64_t>::max(), positions, 10, 2);
-    EXPECT_LE(positions.size(), 6u);
+    EXPECT_EQ(Pairs(positions), (std::vector<std::pair<double, double>>{{10, 10}, {10, 90}, {60, 60}, {90, 10}}));
 }
 
 // ---- the grid ----

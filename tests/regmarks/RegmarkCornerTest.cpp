@@ -57,10 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CornerCase{"WideEnoughForTheOffset", {100, 400, 500, 100}, kLetter, 20, 1,
                    {{80 + d, 80}, {80, 420}, {520, 420}, {520, 80}, {80, 80}}, 0},
+        // The width less the offset is exactly twice the extent: the offset still fits.
+        CornerCase{"OffsetExactlyFitsTheWidth", {64, 400, 64 + d, 100}, kLetter, 20, 1,
+                   {{44 + d, 80}, {44, 420}, {84 + d, 420}, {84 + d, 80}, {44, 80}}, 0},
         CornerCase{"MiddleOfTheBottomEdge", {100, 500, 160, 100}, kLetter, 20, 1,
                    {{130, 80}, {80, 520}, {180, 520}, {180, 80}, {80, 80}}, 0},
+        // A width of exactly four extents has no middle mark; a tall artwork takes it on the right.
+        CornerCase{"WidthOfExactlyFourExtents", {100, 300, 140, 200}, kLetter, 20, 1,
+                   {{160, 250}, {80, 320}, {160, 320}, {160, 180}, {80, 180}}, 0},
         CornerCase{"RightEdgeAtTheOffset", {100, 500, 130, 100}, kLetter, 20, 1,
                    {{150, 80 + d}, {80, 520}, {150, 520}, {150, 80}, {80, 80}}, 0},
+        CornerCase{"OffsetExactlyFitsTheHeight", {100, 64 + d, 130, 64}, kLetter, 20, 1,
+                   {{150, 44 + d}, {80, 84 + d}, {150, 84 + d}, {150, 44}, {80, 44}}, 0},
         CornerCase{"MiddleOfTheRightEdge", {100, 300, 120, 200}, kLetter, 20, 1,
                    {{140, 250}, {80, 320}, {140, 320}, {140, 180}, {80, 180}}, 0},
         CornerCase{"TooSmallForAnOrientationMark", {100, 110, 110, 100}, kLetter, 20, 1,

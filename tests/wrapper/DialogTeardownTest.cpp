@@ -17,7 +17,7 @@ namespace {
 using testsupport::InProcessHost;
 using testsupport::OptionsFor;
 
-constexpr int kVersion = FYRNEL_TEST_HOST_VERSION;
+const int kVersion = FYRNEL_TEST_HOST_VERSION;
 
 std::vector<std::string> sEvents;
 

@@ -24,6 +24,13 @@ protected:
         Start();
     }
 
+    // How many lines of the host's log begin with the prefix.
+    int LinesStartingWith(const std::string& prefix) const {
+        int count = 0;
+        for (const std::string& line : fHost->Log().Lines()) count += line.rfind(prefix, 0) == 0;
+        return count;
+    }
+
     std::vector<std::string> Titles(HXW_LayerSearch& search, int calls) {
         std::vector<std::string> titles;
         for (int i = 0; i < calls; ++i) {
@@ -151,19 +158,30 @@ TEST_F(HelpersTest, RulerUnits) {
 }
 
 TEST_F(HelpersTest, DocumentScale) {
+    const int kVersion = FYRNEL_TEST_HOST_VERSION;
+    fHost->Log().Clear();  // the suites the test gave the plug-in
     EXPECT_FALSE(HXW_HasCurrentDocument());
     EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), 1.0);
     NewDocument().SetScale(10);
     EXPECT_TRUE(HXW_HasCurrentDocument());
-    fHost->Log().Clear();
     EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), 10.0);
     EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), 10.0);
-    // Host 24 asks for the newer document suite itself, once in the process.
-    int acquisitions = 0;
-    for (const std::string& line : fHost->Log().Lines()) acquisitions += line.rfind("acquire AI Document Suite 1019", 0) == 0;
-    EXPECT_LE(acquisitions, FYRNEL_TEST_HOST_VERSION == 24 ? 1 : 0);
+    // Host 24 asks for the newer document suite itself, once for the plug-in's life.
+    EXPECT_EQ(LinesStartingWith("acquire AI Document Suite 1019"), kVersion == 24 ? 1 : 0);
     fHost->MutableOptions().failedOperations.insert("GetDocumentScale");
     EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), 1.0);
+}
+
+TEST_F(HelpersTest, DocumentScaleWithoutTheNewerDocumentSuite) {
+    const int kVersion = FYRNEL_TEST_HOST_VERSION;
+    fHost->Log().Clear();
+    NewDocument().SetScale(10);
+    ASSERT_TRUE(HXW_HasCurrentDocument());  // the table's document suite was given before the refusal
+    fHost->MutableOptions().refusedSuites.insert("AI Document Suite");
+    // Host 24 gets no scale without the newer suite, and does not ask again after the refusal.
+    EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), kVersion == 24 ? 1.0 : 10.0);
+    EXPECT_DOUBLE_EQ(HXW_GetDocumentScaleFactor(), kVersion == 24 ? 1.0 : 10.0);
+    EXPECT_EQ(LinesStartingWith("acquire AI Document Suite 1019 -> "), kVersion == 24 ? 1 : 0);
 }
 
 TEST_F(HelpersTest, SpotSwatchFoundOrCreatedOnce) {

@@ -19,7 +19,7 @@ using testsupport::InProcessHost;
 using testsupport::LinesStartingWith;
 using testsupport::OptionsFor;
 
-constexpr int kVersion = FYRNEL_TEST_HOST_VERSION;
+const int kVersion = FYRNEL_TEST_HOST_VERSION;
 
 // The suites the plug-in declares, in the host's table order.
 const char* const kDeclared[] = {

@@ -1,21 +1,23 @@
-// The message registries: registration with the host, routing by handle and selector, removal and
-// shut-down order; and the menu groups.
+// The message registries: registration with the host, routing by handle and selector, the rules
+// for adding and removing, shut-down order; and the menu groups.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AIMenu.h"
+#include "AITimer.h"
 #include "AITool.h"
 #include "SPMessages.h"
+#include "tests/support/InProcessHost.h"
 #include "tests/wrapper/WrapperHost.h"
 #include "wrapper/HXW_AIMenu.h"
 #include "wrapper/HXW_AIMenuHandler.h"
 #include "wrapper/HXW_AINotifier.h"
 #include "wrapper/HXW_AINotifierHandler.h"
-#include "AITimer.h"
 #include "wrapper/HXW_AITimer.h"
 #include "wrapper/HXW_AITimerHandler.h"
 #include "wrapper/HXW_AITool.h"
@@ -23,6 +25,7 @@
 #include "wrapper/HXW_ErrorCodes.h"
 #include "wrapper/HXW_HostHandle.h"
 #include "wrapper/HXW_ImageMap.h"
+#include "wrapper/PluginMain.h"
 
 namespace {
 
@@ -32,9 +35,9 @@ class TestMenu : public HXW_AIMenu {
 public:
     TestMenu(HXW_AIPlugin* plugin, const char* name, ASErr goResult = 0)
         : HXW_AIMenu(plugin, "Window Utilities", name, 0), fName(name), fGoResult(goResult) {}
-    ~TestMenu() override { sEvents.push_back("delete " + fName); }
+    ~TestMenu() override { sEvents.push_back("delete menu " + fName); }
     ASErr Attach() override {
-        ++attaches;
+        sEvents.push_back("attach " + fName);
         return 0;
     }
     ASErr Go(AIMenuMessage*) override {
@@ -45,7 +48,6 @@ public:
         sEvents.push_back("update " + fName);
         return 0;
     }
-    int attaches = 0;
 
 private:
     std::string fName;
@@ -54,32 +56,38 @@ private:
 
 class TestNotifier : public HXW_AINotifier {
 public:
-    TestNotifier(HXW_AIPlugin* plugin, const char* name) : HXW_AINotifier(plugin, name, "Test Notifier"), fName(name) {}
-    ~TestNotifier() override { sEvents.push_back("delete " + fName); }
+    TestNotifier(HXW_AIPlugin* plugin, const std::string& name)
+        : HXW_AINotifier(plugin, name.c_str(), "Test Notifier"), fName(name) {}
+    ~TestNotifier() override { sEvents.push_back("delete notifier " + fName); }
     ASErr Notify(AINotifierMessage*) override {
         sEvents.push_back("notify " + fName);
-        return 77;
+        return 77;  // the registry does not pass it on
     }
 
 private:
     std::string fName;
 };
 
+// Each tool operation records itself and answers a code of its own.
 class TestTool : public HXW_AITool {
 public:
-    TestTool(HXW_AIPlugin* plugin, const char* name, int32_t icon = 16201)
-        : HXW_AITool(plugin, name, "Tip", 1, icon, nullptr), fName(name) {}
+    TestTool(HXW_AIPlugin* plugin, const std::string& name, int32_t icon = 16201)
+        : HXW_AITool(plugin, name.c_str(), "Tip", 1, icon, nullptr), fName(name) {}
     ~TestTool() override { sEvents.push_back("delete " + fName); }
-    ASErr MouseDown(AIToolMessage*) override {
-        sEvents.push_back("down " + fName);
-        return 5;
-    }
-    ASErr Reselect(AIToolMessage*) override {
-        sEvents.push_back("reselect " + fName);
-        return 6;
-    }
+    ASErr EditOptions(AIToolMessage*) override { return Record("EditOptions", 1); }
+    ASErr TrackCursor(AIToolMessage*) override { return Record("TrackCursor", 2); }
+    ASErr MouseDown(AIToolMessage*) override { return Record("MouseDown", 3); }
+    ASErr MouseDrag(AIToolMessage*) override { return Record("MouseDrag", 4); }
+    ASErr MouseUp(AIToolMessage*) override { return Record("MouseUp", 5); }
+    ASErr Select(AIToolMessage*) override { return Record("Select", 6); }
+    ASErr Deselect(AIToolMessage*) override { return Record("Deselect", 7); }
+    ASErr Reselect(AIToolMessage*) override { return Record("Reselect", 8); }
 
 private:
+    ASErr Record(const char* what, ASErr result) {
+        sEvents.push_back(fName + " " + what);
+        return result;
+    }
     std::string fName;
 };
 
@@ -109,25 +117,68 @@ protected:
         return fPlugin->Dispatch(caller, selector, message);
     }
 
-    AIMenuMessage MenuMessage(const HXW_AIMenu* menu) {
+    ASErr SendMenu(const char* selector, const HXW_AIMenu* menu) {
         AIMenuMessage m{};
         m.d = fHost->CommonMessage();
         m.menuItem = HXW_GetHostHandle(menu);
-        return m;
+        return Dispatch(kCallerAIMenu, selector, &m);
+    }
+
+    ASErr SendTool(const char* selector, AIToolHandle tool) {
+        AIToolMessage m{};
+        m.d = fHost->CommonMessage();
+        m.tool = tool;
+        return Dispatch(kCallerAITool, selector, &m);
     }
 };
 
-TEST_F(RegistriesTest, MenuCommandResultGoesBackAndNoOtherRegistrySeesIt) {
-    auto* menu = new TestMenu(fPlugin.get(), "Add Marks...", 42);
+TEST_F(RegistriesTest, MenuResultReachesTheHostUnchangedAndNoOtherRegistrySeesIt) {
+    auto* menu = new TestMenu(fPlugin.get(), "Add Marks...", 0x1234);
     fPlugin->AddMenu(menu);
-    auto* tool = new TestTool(fPlugin.get(), "Tool");
-    fPlugin->AddTool(tool);
-    AIMenuMessage m = MenuMessage(menu);
-    EXPECT_EQ(Dispatch(kCallerAIMenu, kSelectorAIGoMenuItem, &m), 42);
-    EXPECT_EQ(Dispatch(kCallerAIMenu, kSelectorAIUpdateMenuItem, &m), 0);
+    fPlugin->AddTool(new TestTool(fPlugin.get(), "Tool"));
+    EXPECT_EQ(SendMenu(kSelectorAIGoMenuItem, menu), 0x1234);
+    EXPECT_EQ(SendMenu(kSelectorAIUpdateMenuItem, menu), 0);
     // A selector that is neither Go nor Update reaches nobody, in any registry.
-    EXPECT_EQ(Dispatch(kCallerAIMenu, "AI Something", &m), 0);
-    EXPECT_EQ(sEvents, (std::vector<std::string>{"go Add Marks...", "update Add Marks..."}));
+    EXPECT_EQ(SendMenu("AI Something", menu), 0);
+    EXPECT_EQ(sEvents, (std::vector<std::string>{"attach Add Marks...", "go Add Marks...", "update Add Marks..."}));
+}
+
+// The same through the host's own messages to the started plug-in: the menu's result comes back to
+// the host as it is, a notification is answered 0.
+TEST(RegistriesThroughTheHost, ResultsReachTheHostAsTheRegistriesGiveThem) {
+    sEvents.clear();
+    testsupport::InProcessHost host{testsupport::OptionsFor(FYRNEL_TEST_HOST_VERSION)};
+    ASSERT_EQ(host.Startup(), 0);
+    HXW_AIPlugin* plugin = HXW_CurrentPlugin();
+    ASSERT_NE(plugin, nullptr);
+    auto* menu = new TestMenu(plugin, "m", 0x1234);
+    plugin->AddMenu(menu);
+    plugin->AddNotifier(new TestNotifier(plugin, "n"));
+    AIMenuMessage message{};
+    message.d = host.CommonMessage();
+    message.menuItem = HXW_GetHostHandle(menu);
+    EXPECT_EQ(host.Send(kCallerAIMenu, kSelectorAIGoMenuItem, &message), 0x1234);
+    EXPECT_EQ(host.Send(kCallerAIMenu, kSelectorAIUpdateMenuItem, &message), 0);
+    EXPECT_EQ(host.Notify("Test Notifier"), 0);
+    EXPECT_EQ(sEvents, (std::vector<std::string>{"attach m", "go m", "update m", "notify n"}));
+    EXPECT_EQ(host.Shutdown(), 0);
+}
+
+TEST_F(RegistriesTest, MenuAddedTwiceIsAttachedTwiceButRegisteredOnce) {
+    auto* menu = new TestMenu(fPlugin.get(), "Once");
+    EXPECT_EQ(fPlugin->AddMenu(menu), 0);
+    EXPECT_EQ(fPlugin->AddMenu(menu), 0);
+    EXPECT_EQ(fPlugin->MenuHandler()->Menus().size(), 1u);
+    SendMenu(kSelectorAIGoMenuItem, menu);
+    EXPECT_EQ(sEvents, (std::vector<std::string>{"attach Once", "attach Once", "go Once"}));
+    EXPECT_EQ(fPlugin->RemoveMenu(menu), 0);
+    EXPECT_EQ(fPlugin->RemoveMenu(menu), kErrRemoveMenu);
+    EXPECT_EQ(fPlugin->AddMenu(menu), 0);
+    // Deleted: gone from the registry; removing a menu that was never added is refused.
+    delete menu;
+    EXPECT_TRUE(fPlugin->MenuHandler()->Menus().empty());
+    TestMenu other(fPlugin.get(), "Other");
+    EXPECT_EQ(fPlugin->MenuHandler()->Remove(&other), kErrRemoveMenu);
 }
 
 TEST_F(RegistriesTest, MenuItemKeyAndTitle) {
@@ -136,20 +187,6 @@ TEST_F(RegistriesTest, MenuItemKeyAndTitle) {
     ASSERT_NE(slashed.GetHandle(), nullptr);
     EXPECT_TRUE(LogHas("add-menu-item key=a-b group=Window Utilities title=a/b"));
     EXPECT_TRUE(LogHas("add-menu-item key=-Sep group=Window Utilities title=-Sep"));
-}
-
-TEST_F(RegistriesTest, MenuAddedTwiceIsAttachedTwiceRegisteredOnce) {
-    auto* menu = new TestMenu(fPlugin.get(), "Once");
-    EXPECT_EQ(fPlugin->AddMenu(menu), 0);
-    EXPECT_EQ(fPlugin->AddMenu(menu), 0);
-    EXPECT_EQ(menu->attaches, 2);
-    AIMenuMessage m = MenuMessage(menu);
-    Dispatch(kCallerAIMenu, kSelectorAIGoMenuItem, &m);
-    EXPECT_EQ(sEvents, std::vector<std::string>{"go Once"});
-    // Deleted: gone from the registry, a second removal is refused.
-    delete menu;
-    TestMenu other(fPlugin.get(), "Other");
-    EXPECT_EQ(fPlugin->MenuHandler()->Remove(&other), kErrRemoveMenu);
 }
 
 TEST_F(RegistriesTest, RefusedRegistrationNeverMatches) {
@@ -161,36 +198,61 @@ TEST_F(RegistriesTest, RefusedRegistrationNeverMatches) {
     m.d = fHost->CommonMessage();
     m.menuItem = nullptr;
     EXPECT_EQ(Dispatch(kCallerAIMenu, kSelectorAIGoMenuItem, &m), 0);
-    EXPECT_TRUE(sEvents.empty());
+    EXPECT_EQ(sEvents, std::vector<std::string>{"attach Refused"});
 }
 
-TEST_F(RegistriesTest, ToolSlotsAndRouting) {
-    std::vector<TestTool*> tools;
-    for (int i = 0; i < 10; ++i) {
-        tools.push_back(new TestTool(fPlugin.get(), ("T" + std::to_string(i)).c_str()));
-        ASSERT_EQ(fPlugin->AddTool(tools.back()), 0);
+TEST_F(RegistriesTest, ToolSelectorsReachTheirOperations) {
+    auto* tool = new TestTool(fPlugin.get(), "tool1");
+    ASSERT_EQ(fPlugin->AddTool(tool), 0);
+    auto* other = new TestTool(fPlugin.get(), "tool2");
+    ASSERT_EQ(fPlugin->AddTool(other), 0);
+    const std::pair<const char*, ASErr> cases[] = {
+        {kSelectorAIEditToolOptions, 1}, {kSelectorAITrackToolCursor, 2}, {kSelectorAIToolMouseDown, 3},
+        {kSelectorAIToolMouseDrag, 4},   {kSelectorAIToolMouseUp, 5},     {kSelectorAISelectTool, 6},
+        {kSelectorAIDeselectTool, 7},    {kSelectorAIReselectTool, 8},    {"AI Other", 0},
+    };
+    for (const auto& [selector, result] : cases) {
+        EXPECT_EQ(SendTool(selector, HXW_GetHostHandle(tool)), result) << selector;
     }
-    TestTool eleventh(fPlugin.get(), "T10");
-    EXPECT_EQ(fPlugin->AddTool(&eleventh), kErrAddTool);
-    EXPECT_NE(eleventh.GetHandle(), nullptr);  // still registered with the host
-
-    delete tools[0];  // frees slot 0
-    EXPECT_EQ(fPlugin->ToolHandler()->Count(), 10);
-    EXPECT_EQ(fPlugin->RemoveTool(&eleventh), kErrRemoveTool);
-    auto* again = new TestTool(fPlugin.get(), "again");
-    EXPECT_EQ(fPlugin->AddTool(again), 0);
-    EXPECT_EQ(fPlugin->ToolHandler()->Slot(0), again);
-    EXPECT_EQ(fPlugin->ToolHandler()->Count(), 10);
-
+    EXPECT_EQ(SendTool(kSelectorAIToolMouseDown, nullptr), 0) << "no tool has that handle";
+    EXPECT_EQ(sEvents, (std::vector<std::string>{"tool1 EditOptions", "tool1 TrackCursor", "tool1 MouseDown",
+                                                 "tool1 MouseDrag", "tool1 MouseUp", "tool1 Select",
+                                                 "tool1 Deselect", "tool1 Reselect"}));
+    // A tool message is for the tool registry alone.
     AIToolMessage m{};
     m.d = fHost->CommonMessage();
-    m.tool = HXW_GetHostHandle(tools[3]);
-    EXPECT_EQ(Dispatch(kCallerAITool, kSelectorAIToolMouseDown, &m), 5);
-    EXPECT_EQ(Dispatch(kCallerAITool, kSelectorAIReselectTool, &m), 6);
-    EXPECT_EQ(Dispatch(kCallerAITool, kSelectorAIToolMouseUp, &m), 0);
-    EXPECT_EQ(Dispatch(kCallerAITool, "AI Unknown", &m), 0);
-    sEvents.erase(sEvents.begin());  // the deletion of T0
-    EXPECT_EQ(sEvents, (std::vector<std::string>{"down T3", "reselect T3"}));
+    m.tool = HXW_GetHostHandle(tool);
+    EXPECT_EQ(Dispatch(kCallerAIMenu, kSelectorAIToolMouseDown, &m), 0);
+}
+
+TEST_F(RegistriesTest, ToolSlotsAreTenAndFreedSlotsAreReused) {
+    std::vector<TestTool*> tools;
+    for (int i = 0; i < 10; ++i) {
+        tools.push_back(new TestTool(fPlugin.get(), "T" + std::to_string(i)));
+        ASSERT_EQ(fPlugin->AddTool(tools.back()), 0);
+    }
+    auto* eleventh = new TestTool(fPlugin.get(), "T10");
+    EXPECT_EQ(fPlugin->AddTool(eleventh), kErrAddTool);
+    EXPECT_NE(HXW_GetHostHandle(eleventh), nullptr);  // still registered with the host
+    EXPECT_EQ(SendTool(kSelectorAIToolMouseDown, HXW_GetHostHandle(eleventh)), 0) << "but gets no messages";
+    EXPECT_EQ(fPlugin->AddTool(tools[3]), 0) << "a registered tool is accepted again";
+    EXPECT_EQ(fPlugin->RemoveTool(eleventh), kErrRemoveTool);
+
+    EXPECT_EQ(fPlugin->RemoveTool(tools[0]), 0);
+    EXPECT_EQ(fPlugin->RemoveTool(tools[0]), kErrRemoveTool);
+    EXPECT_EQ(fPlugin->ToolHandler()->Count(), 10);
+    EXPECT_EQ(fPlugin->AddTool(eleventh), 0);
+    EXPECT_EQ(fPlugin->ToolHandler()->Slot(0), eleventh);
+    EXPECT_EQ(fPlugin->ToolHandler()->Count(), 10);
+    delete tools[0];
+
+    // Deleting a registered tool frees its slot too.
+    delete tools[1];
+    EXPECT_EQ(fPlugin->ToolHandler()->Slot(1), nullptr);
+    auto* again = new TestTool(fPlugin.get(), "again");
+    EXPECT_EQ(fPlugin->AddTool(again), 0);
+    EXPECT_EQ(fPlugin->ToolHandler()->Slot(1), again);
+    EXPECT_EQ(fPlugin->ToolHandler()->Count(), 10);
 }
 
 TEST_F(RegistriesTest, ToolIcons) {
@@ -228,35 +290,41 @@ TEST_F(RegistriesTest, ToolIcons) {
     HXW_ResetImageMapForTesting();
 }
 
-TEST_F(RegistriesTest, NotifiersRoutedToFirstMatchAndAllDeletedAtShutdown) {
+TEST_F(RegistriesTest, NotifiersGetTheirMessageFirstMatchOnlyAndTheRegistryAnswersZero) {
     std::vector<TestNotifier*> notifiers;
     for (int i = 0; i < 6; ++i) {
-        notifiers.push_back(new TestNotifier(fPlugin.get(), ("N" + std::to_string(i)).c_str()));
+        notifiers.push_back(new TestNotifier(fPlugin.get(), "N" + std::to_string(i)));
         fPlugin->AddNotifier(notifiers.back());
     }
+    fPlugin->AddNotifier(notifiers[2]);  // added twice: still notified once
     AINotifierMessage m{};
     m.d = fHost->CommonMessage();
     m.notifier = HXW_GetHostHandle(notifiers[2]);
     EXPECT_EQ(Dispatch(kCallerAINotify, kSelectorAINotify, &m), 0);  // Notify's 77 is not passed on
     EXPECT_EQ(sEvents, std::vector<std::string>{"notify N2"});
+    EXPECT_EQ(fPlugin->RemoveNotifier(notifiers[2]), 0);  // every entry of it
+    EXPECT_EQ(fPlugin->RemoveNotifier(notifiers[2]), kErrRemoveNotifier);
+    sEvents.clear();
+    EXPECT_EQ(Dispatch(kCallerAINotify, kSelectorAINotify, &m), 0);
+    EXPECT_TRUE(sEvents.empty());
+    delete notifiers[2];
+}
 
-    auto* menu1 = new TestMenu(fPlugin.get(), "M1");
-    auto* menu2 = new TestMenu(fPlugin.get(), "M2");
-    fPlugin->AddMenu(menu1);
-    fPlugin->AddMenu(menu2);
-    fPlugin->AddTool(new TestTool(fPlugin.get(), "T"));
+TEST_F(RegistriesTest, ShutdownDeletesMenusNotifiersAndToolsInOrder) {
+    fPlugin->AddMenu(new TestMenu(fPlugin.get(), "first"));
+    fPlugin->AddMenu(new TestMenu(fPlugin.get(), "second"));
+    for (int i = 0; i < 6; ++i) fPlugin->AddNotifier(new TestNotifier(fPlugin.get(), "n" + std::to_string(i)));
+    fPlugin->AddTool(new TestTool(fPlugin.get(), "tool0"));
+    fPlugin->AddTool(new TestTool(fPlugin.get(), "tool1"));
     sEvents.clear();
     SPMessageData shutdown = fHost->CommonMessage();
-    fPlugin->Dispatch(kSPInterfaceCaller, kSPInterfaceShutdownSelector, &shutdown);
-    // Menus last to first, then the notifiers (each once), then the tools.
-    ASSERT_EQ(sEvents.size(), 9u);
-    EXPECT_EQ(sEvents[0], "delete M2");
-    EXPECT_EQ(sEvents[1], "delete M1");
-    std::vector<std::string> deletedNotifiers(sEvents.begin() + 2, sEvents.begin() + 8);
-    std::sort(deletedNotifiers.begin(), deletedNotifiers.end());
-    EXPECT_EQ(deletedNotifiers, (std::vector<std::string>{"delete N0", "delete N1", "delete N2", "delete N3",
-                                                          "delete N4", "delete N5"}));
-    EXPECT_EQ(sEvents[8], "delete T");
+    EXPECT_EQ(Dispatch(kSPInterfaceCaller, kSPInterfaceShutdownSelector, &shutdown), 0);
+    // Menus last to first, then every notifier once, then the tools by slot.
+    std::vector<std::string> expected = {"delete menu second", "delete menu first"};
+    for (int i = 5; i >= 0; --i) expected.push_back("delete notifier n" + std::to_string(i));
+    expected.push_back("delete tool0");
+    expected.push_back("delete tool1");
+    EXPECT_EQ(sEvents, expected);
 }
 
 TEST_F(RegistriesTest, TimersRoutedByHandle) {

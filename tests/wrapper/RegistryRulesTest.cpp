@@ -161,8 +161,10 @@ TEST_F(RegistryRulesTest, ToolSelectorsReachTheirOperations) {
 }
 
 TEST_F(RegistryRulesTest, ToolSlotsAreTenAndFreedSlotsAreReused) {
+    // The plug-in's own register-mark tools hold the first slots.
+    const int taken = plugin->ToolHandler()->Count();
     std::vector<TestTool*> tools;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = taken; i < 10; ++i) {
         tools.push_back(new TestTool(plugin, i));
         ASSERT_EQ(plugin->AddTool(tools.back()), 0);
     }
@@ -170,11 +172,12 @@ TEST_F(RegistryRulesTest, ToolSlotsAreTenAndFreedSlotsAreReused) {
     EXPECT_EQ(plugin->AddTool(eleventh), kErrAddTool);
     EXPECT_EQ(plugin->AddTool(tools[3]), 0) << "a registered tool is accepted again";
 
+    EXPECT_EQ(plugin->ToolHandler()->Slot(taken), tools[0]);
     EXPECT_EQ(plugin->RemoveTool(tools[0]), 0);
     EXPECT_EQ(plugin->RemoveTool(tools[0]), kErrRemoveTool);
     EXPECT_EQ(plugin->ToolHandler()->Count(), 10);
     EXPECT_EQ(plugin->AddTool(eleventh), 0);
-    EXPECT_EQ(plugin->ToolHandler()->Slot(0), eleventh);
+    EXPECT_EQ(plugin->ToolHandler()->Slot(taken), eleventh);
     EXPECT_EQ(plugin->ToolHandler()->Count(), 10);
     delete tools[0];
 }

@@ -216,6 +216,33 @@ TEST_F(MarkToolTest, AClickResetsTheOtherToolsPaintAndUsesItsOwn) {
     EXPECT_EQ(round->GetStrokeColor().kind, kNoneColor);
 }
 
+TEST_F(MarkToolTest, TheStoredShapeDecidesTheMarkAndACrossWithoutWeightGetsOneMillimetre) {
+    Start();
+    OpenDocument();
+    dh::Preferences::Value zero;
+    zero.type = dh::Preferences::Type::Real;
+    zero.r = 0;
+    fHost->Prefs().Put("Fyrnel", "StrokeWeight", zero);
+    ASSERT_EQ(dh::ClickTool(*fHost, Tool(kRoundTool), {100, 100}), 0);
+    ASSERT_EQ(Marks().size(), 1u);
+    EXPECT_EQ(Marks()[0]->type, kPathArt);
+    EXPECT_EQ(Marks()[0]->segments.size(), 4u);
+    // The round tool stays selected while the stored shape says cross ("Shape" is the shape + 1).
+    fHost->Prefs().Put("Fyrnel", "Shape", Integer(2));
+    ASSERT_EQ(dh::ClickTool(*fHost, Tool(kRoundTool), {200, 200}), 0);
+    std::vector<dh::Art*> marks = Marks();
+    ASSERT_EQ(marks.size(), 2u);
+    const dh::Art* cross = marks[0]->type == kGroupArt ? marks[0] : marks[1];
+    ASSERT_EQ(cross->type, kGroupArt);
+    const dh::Art* plus = nullptr;
+    for (const auto& child : cross->children) {
+        if (child->segments.size() == 12) plus = child.get();
+    }
+    ASSERT_NE(plus, nullptr);
+    EXPECT_NEAR(plus->segments[11].p.v - plus->segments[0].p.v, kOneMillimetre, 1e-9);
+    EXPECT_NEAR(Centre(*cross).h, 200, 1e-9);
+}
+
 struct SavedToolCase {
     const char* name;
     long long stored;

@@ -8,10 +8,12 @@
 #include "dialogs/TQADM_AppContext.h"
 #include "dialogs/TQADM_TeardownHooks.h"
 #include "linetypes/CutLayerDialog.h"
+#include "linetypes/FyrnelLayerMenu.h"
 #include "linetypes/LineTypeNotifiers.h"
 #include "localisation/LocalizationClient.h"
 #include "qtmanager/QtManager.h"
 #include "regmarks/CutTool.h"
+#include "wrapper/HXW_AIMenu.h"
 #include "wrapper/HXW_HostVersion.h"
 #include "wrapper/HXW_Suites.h"
 
@@ -68,6 +70,7 @@ CutPlugin::CutPlugin(SPMessageData* message) : HXW_AIPlugin(message) {
     LoadLocalization("fyrnel");
     sCutPlugin = this;
     CreateTools();
+    CreateMenus();
     SetStartupError(0);
 }
 
@@ -117,6 +120,17 @@ void CutPlugin::CreateTools() {
     fTools[1] = new CutTool(this, kCrossTool, 16203, &data, 1);
     AddTool(fTools[1]);
     if (sAITool && fTools[1]->GetHandle()) sAITool->SetToolInfoVars(fTools[1]->GetHandle(), kInfoVars);
+}
+
+void CutPlugin::CreateMenus() {
+    // Group names are the host's keys, trailing blanks included.
+    const char* const submenu = HXW_HostVersion() >= 26 ? "fyrnel" : "fyrnel ";
+    HXW_AddMenuGroupSimple(GetPluginRef(), "Morvane", "Tool Palettes", 1);
+    HXW_AddMenuGroup(GetPluginRef(), submenu, "Morvane", &fSubmenuItem, 0, nullptr);
+    HXW_AddMenuGroupSimple(GetPluginRef(), "Morvane ", "Preferences", 1);
+    fLayerMenu = new FyrnelLayerMenu(this, submenu);
+    AddMenu(fLayerMenu);
+    AddHelpMenu("MorvaneHelpCustom");
 }
 
 void CutPlugin::SelectSavedTool(void* argument) {

@@ -6,6 +6,7 @@
 
 class CutLayerDialog;
 class CutTool;
+class FyrnelLayerMenu;
 class DocumentChangedNotifier;
 class SelectedLineTypesUpdateNotifier;
 class UIColorSchemeNotifier;
@@ -32,9 +33,12 @@ public:
 private:
     void DeclareSuites();
     void CreateTools();
+    void CreateMenus();
 
     // Owned by the tool and notifier registries and the dialog list.
     CutTool* fTools[2] = {nullptr, nullptr};
+    AIMenuItemHandle fSubmenuItem = nullptr;  // the plug-in's submenu in the host's menu
+    FyrnelLayerMenu* fLayerMenu = nullptr;
     DocumentChangedNotifier* fDocumentChangedNotifier = nullptr;
     SelectedLineTypesUpdateNotifier* fSelectedLineTypesNotifier = nullptr;
     UIColorSchemeNotifier* fColorSchemeNotifier = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/TQADM_PushButtons.h"
+#include "host/HostActions.h"
 #include "host/document/Document.h"
 #include "host/suites/Panels.h"
 #include "linetypes/CutLayerDialog.h"
@@ -281,6 +282,32 @@ TEST_F(LineTypePaletteTest, NothingReachesThePaletteAfterApplicationShutdown) {
     EXPECT_EQ(CutPlugin::GetInstance()->GetLayerDialog(), nullptr);
     EXPECT_EQ(fHost->Notify("AI Document Changed Notifier"), 0);
     EXPECT_EQ(fHost->Notify("AI Art Properties Changed Notifier"), 0);
+    fPalette = nullptr;
+}
+
+TEST_F(LineTypePaletteTest, ItsMenuItemShowsAndHidesThePanelAndIsCheckedWhileItIsShown) {
+    const int version = FYRNEL_TEST_HOST_VERSION;
+    const std::string submenu = version >= 26 ? "fyrnel" : "fyrnel ";
+    ASSERT_NE(fHost->UI().FindGroup(submenu), nullptr);
+    for (const char* group : {"Morvane", "Morvane ", "Morvane  ", "MorvaneHelpCustom"}) {
+        EXPECT_NE(fHost->UI().FindGroup(group), nullptr) << "'" << group << "'";
+    }
+    dh::MenuItemRecord* item = fHost->UI().FindItemByText("Create Line Type Layers");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->group, submenu);
+    EXPECT_EQ(item->options, 1);
+    EXPECT_FALSE(fPalette->IsPanelShown());
+    // The host asks for the check mark before each command.
+    ASSERT_EQ(dh::ChooseMenuItem(*fHost, *item), 0);
+    EXPECT_TRUE(fPalette->IsPanelShown());
+    EXPECT_FALSE(item->checked);
+    ASSERT_EQ(dh::ChooseMenuItem(*fHost, *item), 0);
+    EXPECT_TRUE(item->checked);
+    EXPECT_FALSE(fPalette->IsPanelShown());
+    // After the application's shut-down the command finds no palette and does nothing.
+    ASSERT_EQ(fHost->Notify("AI Application Shutdown Notifier"), 0);
+    EXPECT_EQ(dh::ChooseMenuItem(*fHost, *item), 0);
+    EXPECT_FALSE(item->checked);
     fPalette = nullptr;
 }
 

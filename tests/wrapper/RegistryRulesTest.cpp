@@ -127,11 +127,12 @@ TEST_F(RegistryRulesTest, MenuResultReachesTheHostUnchanged) {
 }
 
 TEST_F(RegistryRulesTest, MenuAddedTwiceIsAttachedTwiceButRegisteredOnce) {
+    const size_t own = plugin->MenuHandler()->Menus().size();  // the plug-in's own menus
     auto* menu = new TestMenu(plugin, "m");
     plugin->AddMenu(menu);
     plugin->AddMenu(menu);
     EXPECT_EQ(sEvents, (std::vector<std::string>{"attach m", "attach m"}));
-    EXPECT_EQ(plugin->MenuHandler()->Menus().size(), 1u);
+    EXPECT_EQ(plugin->MenuHandler()->Menus().size(), own + 1);
     EXPECT_EQ(plugin->RemoveMenu(menu), 0);
     EXPECT_EQ(plugin->RemoveMenu(menu), kErrRemoveMenu);
     delete menu;

@@ -57,9 +57,7 @@ void CutLayerList::SelectByNames(const std::set<std::string>& names) {
 }
 
 CutLayerEntry::CutLayerEntry(CutLayerList* list, const LineType& lineType)
-    : TQADM_TabListEntry(list), fLineType(lineType), fName(lineType.name.as_UTF8()) {
-    SetText(fName.c_str(), false);
-}
+    : TQADM_TabListEntry(list), fLineType(lineType), fName(lineType.name.as_UTF8()) {}
 
 CutLayerEntry::~CutLayerEntry() = default;
 

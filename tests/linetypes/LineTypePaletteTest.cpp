@@ -19,6 +19,7 @@
 #include "linetypes/CutLayerList.h"
 #include "linetypes/CutPlugin.h"
 #include "linetypes/LineTypeArt.h"
+#include "linetypes/LineTypeColors.h"
 #include "linetypes/LineTypeMessages.h"
 #include "qtmanager/QtManager.h"
 #include "tests/support/InProcessHost.h"
@@ -182,6 +183,33 @@ TEST_F(LineTypePaletteTest, ListsTheShownLineTypesInAResizablePanelOfFixedWidth)
     EXPECT_EQ(fPalette->GetCreateButton()->geometry(), fPalette->GetMoveButton()->geometry());
     EXPECT_LT(fList->geometry().bottom(), fPalette->GetCreateButton()->geometry().top());
     EXPECT_EQ(fPalette->GetCreateButton()->text(), "Create Line Type Layer");
+}
+
+TEST_F(LineTypePaletteTest, EachRowShowsItsLineTypesColourInAFramedSwatchBeforeTheName) {
+    OpenDocument();
+    ShowPanel();
+    fList->resize(fList->width(), 21 * 9);
+    QCoreApplication::processEvents();
+    const QImage image = fList->viewport()->grab().toImage();
+    QColor frame;
+    for (int row = 0; row < fList->CountEntries(); ++row) {
+        auto* entry = static_cast<CutLayerEntry*>(fList->EntryAt(row));
+        const QRect r = fList->visualItemRect(entry);
+        if (r.bottom() >= image.height()) break;
+        AIRGBColor rgb{};
+        AIColorToAIRGBColor(entry->GetLineType().ToAIColor(), false, &rgb);
+        const QColor expected(rgb.red >> 8, rgb.green >> 8, rgb.blue >> 8);
+        EXPECT_EQ(image.pixelColor(r.left() + 10, r.top() + 10), expected) << entry->GetName();
+        EXPECT_EQ(image.pixelColor(r.left() + 4, r.top() + 4), expected) << entry->GetName();
+        // The frame is drawn over the swatch's edge, in one colour for every row.
+        if (row == 0) {
+            frame = image.pixelColor(r.left() + 3, r.top() + 10);
+            EXPECT_NE(frame, expected);
+        }
+        EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 10), frame) << entry->GetName();
+        // The name is drawn right of the swatch column only.
+        EXPECT_EQ(image.pixelColor(r.left() + 18, r.top() + 10), image.pixelColor(r.left() + 1, r.top() + 10));
+    }
 }
 
 TEST_F(LineTypePaletteTest, IsEnabledExactlyWhileADocumentIsOpen) {

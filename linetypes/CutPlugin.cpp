@@ -136,9 +136,12 @@ void CutPlugin::CreateMenus() {
 void CutPlugin::SelectSavedTool(void* argument) {
     auto* plugin = static_cast<CutPlugin*>(argument);
     if (!plugin || !sAITool) return;
+    void* token = nullptr;
+    if (sAITool->AcquireToolSelectionToken(&token) != 0) token = nullptr;
     // Only the index of one of the two tools selects anything.
     CutTool* tool = plugin->GetTool(ReadSelectedTool());
     if (tool && tool->GetHandle()) sAITool->SetSelectedTool(tool->GetHandle());
+    if (token) sAITool->ReleaseToolSelectionToken(token);
 }
 
 ASErr CutPlugin::ApplicationStarted() {

@@ -3,6 +3,7 @@
 // locked "Regmark" layer, and the tool selected again at the next start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -255,11 +256,22 @@ TEST_P(SavedTool, OnlyAToolsIndexIsSelectedOnceTheHostIsReady) {
     const SavedToolCase& c = GetParam();
     Start({{"SelectedTool", c.stored}});
     dh::ToolRecord* selected = fHost->UI().selectedTool;
+    const std::vector<std::string> log = fHost->Log().Lines();
     if (c.selected) {
         ASSERT_NE(selected, nullptr);
         EXPECT_EQ(selected->name, c.selected);
+        // Asked for once the host's initialisation is dispatched, inside the token; the host makes
+        // the selection when the plug-in call has returned.
+        auto at = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+        EXPECT_LT(at("notify AI OwlApp Init Dispatched Notifier (1)"), at("tool-token acquire"));
+        EXPECT_LT(at("tool-token acquire"), at("tool-token release"));
+        EXPECT_LT(at("tool-token release"), at(std::string("select-tool ") + c.selected));
+        EXPECT_LT(at(std::string("select-tool ") + c.selected), static_cast<long>(log.size()));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "tool-token acquire"), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "tool-token release"), 1);
     } else {
         EXPECT_EQ(selected, nullptr);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "tool-token acquire"), 0);
     }
 }
 

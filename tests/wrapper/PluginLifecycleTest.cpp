@@ -130,8 +130,11 @@ TEST(PluginShutdown, RunsInTheHostsOrderAndDeletesTheObject) {
     if (kVersion >= 25) {
         expected = {"notify AI Save User Data Notifier (1)", "call AI Notifier/AI Notify -> 0"};
     }
-    for (const char* line : {"notify AI Application Shutdown Notifier (1)", "panel-destroy Create Line Type Layers",
-                             "call AI Notifier/AI Notify -> 0", "call SP Interface/Shutdown -> 0"}) {
+    // The palette is torn down at the application's shut-down (host 25 asks first whether to commit it).
+    expected.push_back("notify AI Application Shutdown Notifier (1)");
+    if (kVersion == 25) expected.push_back("runtime skip-dialog-commit -> 0");
+    for (const char* line : {"panel-destroy Create Line Type Layers", "call AI Notifier/AI Notify -> 0",
+                             "call SP Interface/Shutdown -> 0"}) {
         expected.push_back(line);
     }
     EXPECT_EQ(host.Log().Lines(), expected);

@@ -212,6 +212,16 @@ TEST_F(LineTypePaletteTest, EachRowShowsItsLineTypesColourInAFramedSwatchBeforeT
     }
 }
 
+TEST_F(LineTypePaletteTest, FollowsTheHostsInterfaceBrightness) {
+    ShowPanel();
+    // The host look switches to its dark scheme and back as the host's brightness changes.
+    for (const auto& [brightness, dark] : {std::pair<double, bool>{0.0, true}, {1.0, false}}) {
+        fHost->MutableOptions().uiBrightness = brightness;
+        ASSERT_EQ(fHost->Notify("AI UI Brightness Changed Notifier"), 0);
+        EXPECT_EQ(qApp->property("_tqadm_dvagui_darkmode").toBool(), dark) << brightness;
+    }
+}
+
 TEST_F(LineTypePaletteTest, IsEnabledExactlyWhileADocumentIsOpen) {
     EXPECT_FALSE(fPalette->isEnabled());
     ShowPanel();

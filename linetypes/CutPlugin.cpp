@@ -2,12 +2,19 @@
 
 #include <string_view>
 
+#include "AIPreference.h"
+#include "AITool.h"
 #include "SPMessages.h"
 #include "dialogs/ResourcePictures.h"
 #include "dialogs/TQADM_AppContext.h"
 #include "dialogs/TQADM_TeardownHooks.h"
+#include "linetypes/CutLayerDialog.h"
+#include "linetypes/FyrnelLayerMenu.h"
+#include "linetypes/LineTypeNotifiers.h"
 #include "localisation/LocalizationClient.h"
 #include "qtmanager/QtManager.h"
+#include "regmarks/CutTool.h"
+#include "wrapper/HXW_AIMenu.h"
 #include "wrapper/HXW_HostVersion.h"
 #include "wrapper/HXW_Suites.h"
 
@@ -64,6 +71,8 @@ CutPlugin::CutPlugin(SPMessageData* message) : HXW_AIPlugin(message) {
     }
     LoadLocalization("fyrnel");
     sCutPlugin = this;
+    CreateTools();
+    CreateMenus();
     SetStartupError(0);
 }
 
@@ -82,6 +91,77 @@ void CutPlugin::DeclareSuites() {
     for (const char* name : kUsedSuitesAfterAnnotatorDrawer) UseSuite(name);
 }
 
-ASErr CutPlugin::ApplicationStarted() { return 0; }
+CutTool* CutPlugin::GetTool(int32_t index) const { return index == 0 || index == 1 ? fTools[index] : nullptr; }
 
-ASErr CutPlugin::ApplicationShutdown() { return 0; }
+void CutPlugin::ResetToolPaint() {
+    for (CutTool* tool : fTools) {
+        if (tool) tool->ResetDefaultPaint();
+    }
+}
+
+void CutPlugin::CreateTools() {
+    // The document position the tools report while the cursor is tracked.
+    static const int32_t kInfoVars[] = {15, 16, -1};
+    static const char* const kRoundTool = "kelvo Register Round Mark Tool";
+    static const char* const kCrossTool = "kelvo Register Cross Mark Tool";
+
+    AIAddToolData data;
+    fTools[0] = new CutTool(this, kRoundTool, 16201, &data, 0);
+    AddTool(fTools[0]);
+    if (sAITool && fTools[0]->GetHandle()) sAITool->SetToolInfoVars(fTools[0]->GetHandle(), kInfoVars);
+
+    // The cross tool shares the round tool's group and toolset.
+    data = AIAddToolData();
+    AIToolHandle round = nullptr;
+    int16_t number = kNoTool;
+    if (sAITool && sAITool->GetToolHandleFromName(kRoundTool, &round) == 0 && round &&
+        sAITool->GetToolNumberFromHandle(round, &number) == 0) {
+        data.sameGroupAs = number;
+        data.sameToolsetAs = number;
+    }
+    fTools[1] = new CutTool(this, kCrossTool, 16203, &data, 1);
+    AddTool(fTools[1]);
+    if (sAITool && fTools[1]->GetHandle()) sAITool->SetToolInfoVars(fTools[1]->GetHandle(), kInfoVars);
+}
+
+void CutPlugin::CreateMenus() {
+    // Group names are the host's keys, trailing blanks included.
+    const char* const submenu = HXW_HostVersion() >= 26 ? "fyrnel" : "fyrnel ";
+    HXW_AddMenuGroupSimple(GetPluginRef(), "Morvane", "Tool Palettes", 1);
+    HXW_AddMenuGroup(GetPluginRef(), submenu, "Morvane", &fSubmenuItem, 0, nullptr);
+    HXW_AddMenuGroupSimple(GetPluginRef(), "Morvane ", "Preferences", 1);
+    fLayerMenu = new FyrnelLayerMenu(this, submenu);
+    AddMenu(fLayerMenu);
+    AddHelpMenu("MorvaneHelpCustom");
+}
+
+void CutPlugin::SelectSavedTool(void* argument) {
+    auto* plugin = static_cast<CutPlugin*>(argument);
+    if (!plugin || !sAITool) return;
+    void* token = nullptr;
+    if (sAITool->AcquireToolSelectionToken(&token) != 0) token = nullptr;
+    // Only the index of one of the two tools selects anything.
+    CutTool* tool = plugin->GetTool(ReadSelectedTool());
+    if (tool && tool->GetHandle()) sAITool->SetSelectedTool(tool->GetHandle());
+    if (token) sAITool->ReleaseToolSelectionToken(token);
+}
+
+ASErr CutPlugin::ApplicationStarted() {
+    fLayerDialog = new CutLayerDialog();
+    AddDialog(fLayerDialog);
+    fDocumentChangedNotifier = new DocumentChangedNotifier(this);
+    AddNotifier(fDocumentChangedNotifier);
+    fSelectedLineTypesNotifier = new SelectedLineTypesUpdateNotifier(this);
+    AddNotifier(fSelectedLineTypesNotifier);
+    fColorSchemeNotifier = new UIColorSchemeNotifier(this);
+    AddNotifier(fColorSchemeNotifier);
+    // The round tool is the host's first choice anyway.
+    if (ReadSelectedTool() > 0) AddStartupAction(SelectSavedTool, this);
+    return 0;
+}
+
+ASErr CutPlugin::ApplicationShutdown() {
+    // The dialog list deletes the palette next; nothing may reach it after this.
+    fLayerDialog = nullptr;
+    return 0;
+}

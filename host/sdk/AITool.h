@@ -38,4 +38,8 @@ struct AIToolSuite {
     AIErr (*SetTooltip)(AIToolHandle tool, const ai::UnicodeString& tooltip);
     // The tool of that name (any plug-in's); null and an error when there is none.
     AIErr (*GetToolHandleFromName)(const char* name, AIToolHandle* tool);
+    // A token held around a tool selection the plug-in makes on its own (not on a user's action);
+    // *token is null when the host gives none. Every token given is handed back.
+    AIErr (*AcquireToolSelectionToken)(void** token);
+    AIErr (*ReleaseToolSelectionToken)(void* token);
 };

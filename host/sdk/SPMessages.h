@@ -76,3 +76,6 @@ constexpr const char* kAIApplicationStartedNotifier = "AI Application Started No
 constexpr const char* kAIApplicationShutdownNotifier = "AI Application Shutdown Notifier";
 constexpr const char* kAISaveUserDataNotifier = "AI Save User Data Notifier";
 constexpr const char* kAIOwlAppInitDispatchedNotifier = "AI OwlApp Init Dispatched Notifier";
+constexpr const char* kAIDocumentChangedNotifier = "AI Document Changed Notifier";
+constexpr const char* kAIArtPropertiesChangedNotifier = "AI Art Properties Changed Notifier";
+constexpr const char* kAIUIBrightnessChangedNotifier = "AI UI Brightness Changed Notifier";

@@ -126,9 +126,26 @@ AIErr GetToolHandleFromName(const char* name, AIToolHandle* tool) {
     return kAINotFoundErr;
 }
 
+// The token is the host itself; the log shows that each one given is handed back.
+AIErr AcquireToolSelectionToken(void** token) {
+    if (!token) return kSPBadParameterError;
+    *token = nullptr;
+    if (Failing("AcquireToolSelectionToken")) return kAIInjectedFailureErr;
+    *token = &CurrentHost();
+    CurrentHost().Log().Write("tool-token acquire");
+    return kNoErr;
+}
+
+AIErr ReleaseToolSelectionToken(void* token) {
+    if (token != &CurrentHost()) return kSPBadParameterError;
+    CurrentHost().Log().Write("tool-token release");
+    return kNoErr;
+}
+
 const AIToolSuite kSuite = {AddTool,         GetToolName,           GetToolOptions,          SetToolOptions,
                             GetSelectedTool, SetSelectedTool,       GetToolNumberFromHandle, GetToolHandleFromNumber,
-                            SetToolInfoVars, SetToolInfoVarValues,  SetTooltip,              GetToolHandleFromName};
+                            SetToolInfoVars, SetToolInfoVarValues,  SetTooltip,              GetToolHandleFromName,
+                            AcquireToolSelectionToken, ReleaseToolSelectionToken};
 
 }  // namespace
 

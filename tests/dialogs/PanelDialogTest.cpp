@@ -72,10 +72,11 @@ protected:
 };
 
 TEST_F(PanelDialogTest, CreatingThePanelHandsTheHostItsArgumentsAndBuildsTheDialog) {
+    // The started plug-in has its own palette panel already: this one takes another name.
     Palette palette;
-    ASSERT_EQ(palette.CreatePanel("Create Line Type Layers", 5, 0, 16100), 0);
+    ASSERT_EQ(palette.CreatePanel("Test Layers", 5, 0, 16100), 0);
     dh::PanelRecord& panel = Record(palette);
-    EXPECT_EQ(panel.id, "Create Line Type Layers");
+    EXPECT_EQ(panel.id, "Test Layers");
     EXPECT_EQ(panel.states, 1);
     EXPECT_TRUE(panel.resizable);
     EXPECT_EQ(panel.userData, &palette);
@@ -85,7 +86,7 @@ TEST_F(PanelDialogTest, CreatingThePanelHandsTheHostItsArgumentsAndBuildsTheDial
     EXPECT_FALSE(panel.shown);
     EXPECT_EQ(palette.createCalls, 1);
     ASSERT_NE(palette.GetPaletteWidget(), nullptr);
-    EXPECT_EQ(palette.GetPaletteWidget()->objectName(), "Create Line Type Layers");
+    EXPECT_EQ(palette.GetPaletteWidget()->objectName(), "Test Layers");
     EXPECT_EQ(panel.view.subview, palette.GetPaletteWidget());
     EXPECT_EQ(palette.parentWidget(), palette.GetPaletteWidget());
     // The golden-section point of the offscreen screen's available area.

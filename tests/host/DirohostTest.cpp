@@ -60,8 +60,9 @@ TEST_F(DirohostTest, StartsAndStopsThePluginAndLogsEveryCall) {
     ASSERT_EQ(Run(""), 0);
     const std::vector<std::string> log = Log();
     ASSERT_FALSE(log.empty());
-    // The access suite, the base object's seven, and the 76 (75 on host 24) the plug-in declares.
-    EXPECT_EQ(Count("acquire "), kVersion == 24 ? 83u : 84u);
+    // The access suite, the base object's seven, the 76 (75 on host 24) the plug-in declares, and
+    // the Qt manager library's six once the palette has made the Qt application.
+    EXPECT_EQ(Count("acquire "), kVersion == 24 ? 89u : 90u);
     EXPECT_EQ(Count("release "), 8u);
     EXPECT_EQ(Count("call SP Interface/Startup -> 0"), 1u);
     EXPECT_EQ(Count("call SP Interface/Shutdown -> 0"), 1u);

@@ -42,19 +42,22 @@ struct TeardownCase {
     friend void PrintTo(const TeardownCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// The started plug-in lists its palette first: it is committed like any dialog (its deletion
+// records nothing).
 std::vector<TeardownCase> Cases() {
     const std::vector<std::string> none;
     if (kVersion == 26) {
-        return {{"Dialog", false, true, {"commit"}, {"increase", "delete", "decrease"}},
-                {"NoDialog", false, false, none, none}};
+        return {{"Dialog", false, true, {"commit", "commit"}, {"increase", "delete", "decrease"}},
+                {"NoDialog", false, false, {"commit"}, {"increase", "decrease"}}};
     }
     if (kVersion == 25) {
-        return {{"RuntimeSaysCommit", false, true, {"commit"}, {"increase", "commit", "delete", "decrease"}},
-                {"RuntimeSaysSkip", true, true, {"commit"}, {"increase", "delete", "decrease"}},
-                {"NoDialog", false, false, none, none}};
+        return {{"RuntimeSaysCommit", false, true, {"commit", "commit"},
+                 {"increase", "commit", "commit", "delete", "decrease"}},
+                {"RuntimeSaysSkip", true, true, {"commit", "commit"}, {"increase", "delete", "decrease"}},
+                {"NoDialog", false, false, {"commit"}, {"increase", "commit", "decrease"}}};
     }
-    return {{"Dialog", false, true, none, {"increase", "commit", "delete", "decrease"}},
-            {"NoDialog", false, false, none, none}};
+    return {{"Dialog", false, true, none, {"increase", "commit", "commit", "delete", "decrease"}},
+            {"NoDialog", false, false, none, {"increase", "commit", "decrease"}}};
 }
 
 class DialogTeardownTest : public ::testing::TestWithParam<TeardownCase> {};

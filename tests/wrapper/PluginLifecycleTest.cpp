@@ -44,6 +44,9 @@ const char* const kDeclared[] = {
 };
 
 // The base object's own suites, in table order.
+const char* const kQtManagerSuites[] = {"AI Preference Suite", "AI Context Suite", "AI User Suite",
+                                        "SP Blocks Suite", "AI Panel Suite", "AI User Interface Theme Suite"};
+
 const char* const kBaseSuites[] = {"AI Notifier Suite", "AI Command Manager Suite", "AI Folders Suite",
                                    "SP Blocks Suite",   "SP Plug-ins Suite",        "AI Unicode String Suite",
                                    "AI File Path Suite"};
@@ -78,6 +81,10 @@ TEST(PluginStartup, AcquiresExactlyTheDeclaredSuitesInTableOrderAndKeepsThem) {
     const std::vector<std::string> declared = AcquireLines(std::begin(kDeclared), std::end(kDeclared));
     EXPECT_EQ(declared.size(), kVersion == 24 ? 75u : 76u);
     expected.insert(expected.end(), declared.begin(), declared.end());
+    // The palette made at the application's start creates the Qt application, whose library takes
+    // its own suites.
+    const std::vector<std::string> qt = AcquireLines(std::begin(kQtManagerSuites), std::end(kQtManagerSuites));
+    expected.insert(expected.end(), qt.begin(), qt.end());
     EXPECT_EQ(acquires, expected);
 
     // Only the access suite and the base object's seven are given back; the rest stay acquired.
@@ -103,6 +110,12 @@ TEST(PluginStartup, RegistersTheLifecycleNotifiersOfItsHost) {
     if (kVersion >= 25) {
         expected.push_back("add-notifier Vorlith Plugin Save Data Notifier / AI Save User Data Notifier -> 0");
     }
+    // The palette's notifiers, once the application has started.
+    for (const char* line : {"add-notifier AI Document Changed Notifier / AI Document Changed Notifier -> 0",
+                             "add-notifier AI Art Properties Changed Notifier / AI Art Properties Changed Notifier -> 0",
+                             "add-notifier UI Color Scheme Notifier / AI UI Brightness Changed Notifier -> 0"}) {
+        expected.push_back(line);
+    }
     EXPECT_EQ(LinesStartingWith(host.Log().Lines(), "add-notifier "), expected);
     EXPECT_TRUE(HXW_CurrentPlugin()->IsStarted());
     host.Shutdown();
@@ -117,7 +130,10 @@ TEST(PluginShutdown, RunsInTheHostsOrderAndDeletesTheObject) {
     if (kVersion >= 25) {
         expected = {"notify AI Save User Data Notifier (1)", "call AI Notifier/AI Notify -> 0"};
     }
-    for (const char* line : {"notify AI Application Shutdown Notifier (1)", "call AI Notifier/AI Notify -> 0",
+    // The palette is torn down at the application's shut-down (host 25 asks first whether to commit it).
+    expected.push_back("notify AI Application Shutdown Notifier (1)");
+    if (kVersion == 25) expected.push_back("runtime skip-dialog-commit -> 0");
+    for (const char* line : {"panel-destroy Create Line Type Layers", "call AI Notifier/AI Notify -> 0",
                              "call SP Interface/Shutdown -> 0"}) {
         expected.push_back(line);
     }

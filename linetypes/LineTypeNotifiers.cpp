@@ -1,0 +1,50 @@
+#include "linetypes/LineTypeNotifiers.h"
+
+#include "SPMessages.h"
+#include "linetypes/CutLayerDialog.h"
+#include "linetypes/CutPlugin.h"
+#include "qtmanager/QtManager.h"
+#include "wrapper/HXW_Environment.h"
+
+namespace {
+
+// The palette while its panel is shown; null otherwise (also once the application has shut down).
+CutLayerDialog* ShownPalette() {
+    CutPlugin* plugin = CutPlugin::GetInstance();
+    CutLayerDialog* palette = plugin ? plugin->GetLayerDialog() : nullptr;
+    return palette && palette->IsPanelShown() ? palette : nullptr;
+}
+
+}  // namespace
+
+DocumentChangedNotifier::DocumentChangedNotifier(HXW_AIPlugin* plugin)
+    : HXW_AINotifier(plugin, kAIDocumentChangedNotifier, kAIDocumentChangedNotifier) {}
+
+DocumentChangedNotifier::~DocumentChangedNotifier() = default;
+
+ASErr DocumentChangedNotifier::Notify(AINotifierMessage*) {
+    const bool hasDocument = HXW_HasCurrentDocument();
+    if (CutLayerDialog* palette = ShownPalette()) palette->Enable(hasDocument);
+    if (CutPlugin* plugin = CutPlugin::GetInstance()) plugin->ResetToolPaint();
+    return 0;
+}
+
+SelectedLineTypesUpdateNotifier::SelectedLineTypesUpdateNotifier(HXW_AIPlugin* plugin)
+    : HXW_AINotifier(plugin, kAIArtPropertiesChangedNotifier, kAIArtPropertiesChangedNotifier) {}
+
+SelectedLineTypesUpdateNotifier::~SelectedLineTypesUpdateNotifier() = default;
+
+ASErr SelectedLineTypesUpdateNotifier::Notify(AINotifierMessage*) {
+    if (CutLayerDialog* palette = ShownPalette()) palette->Refresh();
+    return 0;
+}
+
+UIColorSchemeNotifier::UIColorSchemeNotifier(HXW_AIPlugin* plugin)
+    : HXW_AINotifier(plugin, "UI Color Scheme Notifier", kAIUIBrightnessChangedNotifier) {}
+
+UIColorSchemeNotifier::~UIColorSchemeNotifier() = default;
+
+ASErr UIColorSchemeNotifier::Notify(AINotifierMessage*) {
+    TQADMQtManager::QtManager::UpdateUIColorScheme();
+    return 0;
+}

@@ -78,6 +78,8 @@ CutPlugin::CutPlugin(SPMessageData* message) : HXW_AIPlugin(message) {
 
 CutPlugin::~CutPlugin() {
     if (sCutPlugin == this) sCutPlugin = nullptr;
+    // The Qt manager keeps no suite of a host the plug-in has left.
+    TQADMQtManager::QtManager::SetSPBasicSuite(nullptr);
 }
 
 void CutPlugin::DeclareSuites() {

@@ -75,6 +75,15 @@ void QStyleSelector::UninstallIconResources() {
     sIconResourcesInstalled = false;
 }
 
+void QStyleSelector::ForgetSuites() {
+    sAIPreference = nullptr;
+    sAIAppContext = nullptr;
+    sAIUser = nullptr;
+    sSPBlocks = nullptr;
+    sAIPanel = nullptr;
+    sAIUITheme = nullptr;
+}
+
 void QStyleSelector::AcquireSuites() {
     SPBasicSuite* basic = QtManager::BasicSuite();
     if (!basic || !basic->AcquireSuite) return;

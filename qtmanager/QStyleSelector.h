@@ -39,8 +39,11 @@ public:
     static void InstallIconResources();
     static void UninstallIconResources();
 
-    // Acquires the library's host suites through the basic suite, each once per process.
+    // Acquires the library's host suites through the basic suite, each once while that basic suite
+    // stays the one the plug-in gave.
     static void AcquireSuites();
+    // Forgets the suites held: they belong to the host whose basic suite they were acquired through.
+    static void ForgetSuites();
 
     // The host preference "uiScrollButtonPosition".
     static bool sSliderButtonsOnSameSide;

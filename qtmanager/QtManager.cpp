@@ -134,7 +134,12 @@ bool IsApplicationChanging() { return sApplicationChanging; }
 
 void RequestIconReloadAfterChange() { sIconReloadPending = true; }
 
-void QtManager::SetSPBasicSuite(SPBasicSuite* basic) { sSPBasic = basic; }
+void QtManager::SetSPBasicSuite(SPBasicSuite* basic) {
+    // Suites acquired through another basic suite (or before the plug-in said goodbye with null)
+    // are not this host's to use.
+    if (basic != sSPBasic) QStyleSelector::ForgetSuites();
+    sSPBasic = basic;
+}
 
 SPBasicSuite* QtManager::BasicSuite() { return sSPBasic; }
 

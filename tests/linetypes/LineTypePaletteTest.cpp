@@ -149,7 +149,7 @@ protected:
 
     static std::string LineTypeOf(dh::Art* art) {
         std::string name;
-        return GetArtLineType(reinterpret_cast<AIArtHandle>(art), name) ? name : "-";
+        return GetArtLineType(dh::ToHandle<AIArtHandle>(art), name) ? name : "-";
     }
 
     Strings LayerTitles() {

@@ -1,5 +1,6 @@
 // The plug-in's life in the host: start-up, the suites it acquires, its lifecycle notifiers,
 // start-up actions and shut-down, for the host version this test is built for.
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,6 +145,11 @@ TEST(PluginShutdown, RunsInTheHostsOrderAndDeletesTheObject) {
     SPMessageData message = host.CommonMessage();
     EXPECT_EQ(host.Send("AI Menu", "AI Go", &message), 0);
     EXPECT_EQ(HXW_CurrentPlugin(), nullptr);
+
+    // The Qt application goes with the palette's last deferred decrease, once the host's event loop
+    // has run it.
+    for (int i = 0; i < 10 && QCoreApplication::instance(); ++i) QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
 TEST(PluginStartup, OptionKeyHeldLoadsNothing) {
@@ -211,6 +217,11 @@ TEST_P(FailedStartupTest, ReturnsTheErrorAndLeavesNoObject) {
     SPMessageData message = host.CommonMessage();
     EXPECT_EQ(host.Send("AI Menu", "AI Go", &message), 0);
     EXPECT_EQ(HXW_CurrentPlugin(), nullptr);
+
+    // The Qt application goes with the palette's last deferred decrease, once the host's event loop
+    // has run it.
+    for (int i = 0; i < 10 && QCoreApplication::instance(); ++i) QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

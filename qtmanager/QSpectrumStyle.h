@@ -12,6 +12,7 @@
 //   QSpectrumStyleComplex.cpp   complex controls: spin box, combo box, scroll bar, slider, tool button,
 //                               group box
 //   QSpectrumPaintSupport.h     helpers of the painting: antialiasing switch, insets, pens
+//   QSpectrumWidgetKinds.h      where a widget sits when the look differs by place (scroll-area bars)
 #pragma once
 
 #include <QBrush>

@@ -8,6 +8,7 @@
 #include "qtmanager/QSpectrumMetrics.h"
 #include "qtmanager/QSpectrumPaintSupport.h"
 #include "qtmanager/QSpectrumStyle.h"
+#include "qtmanager/QSpectrumWidgetKinds.h"
 #include "qtmanager/QStyleSelector.h"
 #include "qtmanager/TQADMShared.h"
 
@@ -20,12 +21,6 @@ using namespace SpectrumElement;
 QPalette::ColorGroup FieldGroup(QStyle::State state) {
     if (!(state & QStyle::State_Enabled)) return QPalette::Disabled;
     return (state & QStyle::State_HasFocus) ? QPalette::Active : QPalette::Inactive;
-}
-
-// A scroll area's own bar sits in a container whose parent is the scroll area.
-bool IsScrollAreaBar(const QWidget* widget) {
-    const QWidget* parent = widget ? widget->parentWidget() : nullptr;
-    return parent && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
 }
 
 // A sub-control's state: the full state only when it is the active one.

@@ -11,16 +11,12 @@
 
 #include "qtmanager/QSpectrumMetrics.h"
 #include "qtmanager/QSpectrumStyle.h"
+#include "qtmanager/QSpectrumWidgetKinds.h"
 
 namespace TQADMQtManager {
 namespace {
 
 using namespace SpectrumMetrics;
-
-bool IsScrollAreaBar(const QWidget* widget) {
-    const QWidget* parent = widget ? widget->parentWidget() : nullptr;
-    return parent && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
-}
 
 // Spin box: the frame and a field without buttons are not mirrored.
 QRect SpinBoxRect(const QStyle* proxy, const QStyleOptionSpinBox* spin, QStyle::SubControl sub, const QWidget* widget,

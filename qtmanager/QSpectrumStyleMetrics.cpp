@@ -14,6 +14,7 @@
 
 #include "qtmanager/QSpectrumMetrics.h"
 #include "qtmanager/QSpectrumStyle.h"
+#include "qtmanager/QSpectrumWidgetKinds.h"
 #include "qtmanager/QStyleSelector.h"
 #include "qtmanager/TQADMShared.h"
 
@@ -21,12 +22,6 @@ namespace TQADMQtManager {
 namespace {
 
 using namespace SpectrumMetrics;
-
-// A scroll area's own bar: its parent is the area's container, whose parent is the area.
-bool IsScrollAreaBar(const QWidget* widget) {
-    const QWidget* parent = widget ? widget->parentWidget() : nullptr;
-    return parent && qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
-}
 
 int SliderThickness(const QStyleOptionSlider* slider) {
     return slider->orientation == Qt::Horizontal ? slider->rect.height() : slider->rect.width();

@@ -14,12 +14,6 @@ namespace {
 using TQADMQtManager::QSpectrumStyle;
 using TQADMQtManager::QStyleSelector;
 
-constexpr QStyle::State kEnabled = QStyle::State_Enabled;
-constexpr QStyle::State kHover = QStyle::State_Enabled | QStyle::State_MouseOver;
-constexpr QStyle::State kFocus = QStyle::State_Enabled | QStyle::State_HasFocus;
-constexpr QStyle::State kPressed = QStyle::State_Enabled | QStyle::State_Sunken;
-constexpr QStyle::State kDisabled = QStyle::State_None;
-
 const QColor kText(5, 6, 7);
 const QColor kIcon(9, 200, 9);
 

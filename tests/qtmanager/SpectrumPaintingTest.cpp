@@ -14,13 +14,6 @@ using TQADMQtManager::QSpectrumStyle;
 using TQADMQtManager::QStyleSelector;
 using Set = Access::Set;
 
-constexpr QStyle::State kEnabled = QStyle::State_Enabled;
-constexpr QStyle::State kHover = QStyle::State_Enabled | QStyle::State_MouseOver;
-constexpr QStyle::State kFocus = QStyle::State_Enabled | QStyle::State_HasFocus;
-constexpr QStyle::State kPressed = QStyle::State_Enabled | QStyle::State_Sunken;
-constexpr QStyle::State kChecked = QStyle::State_Enabled | QStyle::State_On;
-constexpr QStyle::State kDisabled = QStyle::State_None;
-
 class SpectrumPainting : public SpectrumStyleTest {
 protected:
     void SetUp() override {

@@ -13,14 +13,6 @@ namespace {
 using TQADMQtManager::QSpectrumStyle;
 using TQADMQtManager::QStyleSelector;
 
-constexpr QStyle::State kEnabled = QStyle::State_Enabled;
-constexpr QStyle::State kHover = QStyle::State_Enabled | QStyle::State_MouseOver;
-constexpr QStyle::State kFocus = QStyle::State_Enabled | QStyle::State_HasFocus;
-constexpr QStyle::State kPressed = QStyle::State_Enabled | QStyle::State_Sunken;
-constexpr QStyle::State kChecked = QStyle::State_Enabled | QStyle::State_On;
-constexpr QStyle::State kPartial = QStyle::State_Enabled | QStyle::State_NoChange;
-constexpr QStyle::State kDisabled = QStyle::State_None;
-
 class SpectrumPrimitives : public SpectrumStyleTest {
 protected:
     void SetUp() override {

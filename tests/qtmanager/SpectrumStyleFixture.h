@@ -13,6 +13,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QString>
+#include <QStyle>
 #include <QTextItem>
 
 #include <vector>
@@ -65,6 +66,15 @@ public:
 }  // namespace TQADMQtManager
 
 namespace spectrumtest {
+
+// Widget states the element tests draw in.
+constexpr QStyle::State kEnabled = QStyle::State_Enabled;
+constexpr QStyle::State kHover = QStyle::State_Enabled | QStyle::State_MouseOver;
+constexpr QStyle::State kFocus = QStyle::State_Enabled | QStyle::State_HasFocus;
+constexpr QStyle::State kPressed = QStyle::State_Enabled | QStyle::State_Sunken;
+constexpr QStyle::State kChecked = QStyle::State_Enabled | QStyle::State_On;
+constexpr QStyle::State kPartial = QStyle::State_Enabled | QStyle::State_NoChange;
+constexpr QStyle::State kDisabled = QStyle::State_None;
 
 using Access = TQADMQtManager::QSpectrumStyleTestAccess;
 

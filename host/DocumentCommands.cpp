@@ -41,7 +41,8 @@ void Check(ASErr result, const std::string& what) {
     if (result != 0) throw ScriptError(what + " returned error " + std::to_string(result));
 }
 
-// The paint new shapes get: set by "paint", kept per host.
+// The paint new shapes get: set by "paint", kept until a document is made or opened (its spot
+// colours belong to the document it was set in).
 struct Paint {
     AIColor fill{};
     AIColor stroke{};
@@ -115,8 +116,12 @@ void AddDocumentCommands(ScriptCommands& c) {
         auto d = std::make_unique<Document>(w, h);
         d->AppendLayer("Layer 1");
         host.SetDocument(std::move(d));
+        CurrentPaint() = Paint();
     });
-    c.Add("open", "open FILE", 1, 1, [](Host& host, const Args& a) { host.SetDocument(LoadDocument(a[0])); });
+    c.Add("open", "open FILE", 1, 1, [](Host& host, const Args& a) {
+        host.SetDocument(LoadDocument(a[0]));
+        CurrentPaint() = Paint();
+    });
     c.Add("close", "close", 0, 0, [](Host& host, const Args&) { host.SetDocument(nullptr); });
     c.Add("save", "save FILE", 1, 1, [](Host& host, const Args& a) { SaveDocument(Doc(host), a[0]); });
     c.Add("export", "export FILE", 1, 1, [](Host& host, const Args& a) { ExportSvg(Doc(host), a[0]); });

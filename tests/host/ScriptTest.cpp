@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "host/Host.h"
+#include "host/document/DocumentJson.h"
 #include "host/Script.h"
 
 namespace {
@@ -40,6 +41,24 @@ TEST(RunScript, NamesTheLineOfAnUnknownCommand) {
         FAIL() << "an unknown command must stop the script";
     } catch (const dh::ScriptError& e) {
         EXPECT_STREQ(e.what(), "test.dhs:3: unknown command \"frobnicate\"");
+    }
+}
+
+// A paint set with a document's spot colour does not follow into the next document, where that
+// colour does not exist: what is saved there reads back.
+TEST(RunScript, APaintStaysWithTheDocumentItsSpotColourBelongsTo) {
+    for (const char* next : {"new 300 300\n", "close\nnew 300 300\n"}) {
+        dh::Host host(dh::HostOptions{});
+        std::istringstream script(std::string("new 612 792\nspot \"Thru-cut\" rgb:ff0000\npaint none spot:Thru-cut\n") +
+                                  next + "rect 10 100 200 20 \"box\"\n");
+        dh::RunScript(host, script);
+        const std::string saved = dh::DocumentToJson(*host.CurrentDocument());
+        std::unique_ptr<dh::Document> reread;
+        ASSERT_NO_THROW(reread = dh::DocumentFromJson(saved)) << next;
+        EXPECT_EQ(dh::DocumentToJson(*reread), saved);
+        const dh::Art* box = host.CurrentDocument()->FindArtByName("box");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->style.stroke.color.kind, kGrayColor) << "the default paint again";
     }
 }
 

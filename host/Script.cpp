@@ -2,11 +2,20 @@
 
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "host/Host.h"
 
 namespace dh {
 
 std::vector<std::string> SplitScriptLine(const std::string& line) {
+    // Names go into the document and its JSON as written: a line that is not UTF-8 text would be
+    // saved with replacement characters, and two different names could come back as one.
+    try {
+        (void)nlohmann::json(line).dump();
+    } catch (const nlohmann::json::type_error&) {
+        throw ScriptError("the line is not UTF-8 text");
+    }
     std::vector<std::string> words;
     size_t i = 0;
     while (i < line.size()) {

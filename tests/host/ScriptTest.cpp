@@ -29,6 +29,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"\ttabs\tand  blanks\r", {"tabs", "and", "blanks"}},
                       SplitCase{"hash#inside word", {"hash#inside", "word"}}));
 
+// Two spot colours whose names differ only in bytes that are not UTF-8 were saved under one
+// replaced name, and the saved document could not be read back.
+TEST(SplitScriptLine, RefusesALineThatIsNotUtf8) {
+    EXPECT_THROW(dh::SplitScriptLine("spot \"T\x8f\xcdu-cut\" rgb:ff0000"), dh::ScriptError);
+    EXPECT_THROW(dh::SplitScriptLine("print \xff"), dh::ScriptError);
+    EXPECT_EQ(dh::SplitScriptLine("spot \"Th\xc3\xa9\" rgb:ff0000")[1], "Th\xc3\xa9");
+}
+
 TEST(SplitScriptLine, RefusesAnUnterminatedQuote) {
     EXPECT_THROW(dh::SplitScriptLine("notify \"AI Document"), dh::ScriptError);
 }

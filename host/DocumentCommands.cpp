@@ -240,15 +240,18 @@ void AddDocumentCommands(ScriptCommands& c) {
         if (result == kAIMenuDisabledErr) throw ScriptError("the menu item \"" + a[0] + "\" is disabled");
         Check(result, "menu \"" + a[0] + "\"");
     });
-    c.Add("tool", "tool \"TOOL TITLE\" click X Y | tool \"TOOL TITLE\" select", 2, 4, [](Host& host, const Args& a) {
+    c.Add("tool", "tool \"TOOL TITLE\" click X Y | tool \"TOOL TITLE\" select | tool \"TOOL TITLE\" options", 2, 4,
+          [](Host& host, const Args& a) {
         ToolRecord* tool = host.UI().FindToolByText(a[0]);
         if (!tool) throw ScriptError("no tool \"" + a[0] + "\"");
         if (a[1] == "select" && a.size() == 2) {
             Check(SelectTool(host, *tool), "tool \"" + a[0] + "\" select");
+        } else if (a[1] == "options" && a.size() == 2) {
+            Check(EditToolOptions(host, *tool), "tool \"" + a[0] + "\" options");
         } else if (a[1] == "click" && a.size() == 4) {
             Check(ClickTool(host, *tool, {Number(a[2], "X"), Number(a[3], "Y")}), "tool \"" + a[0] + "\" click");
         } else {
-            throw ScriptError("usage: tool \"TOOL TITLE\" click X Y");
+            throw ScriptError("usage: tool \"TOOL TITLE\" click X Y | select | options");
         }
     });
     c.Add("timer", "timer \"NAME\"", 1, 1, [](Host& host, const Args& a) {

@@ -60,6 +60,10 @@ ASErr ClickTool(Host& host, ToolRecord& tool, const AIRealPoint& point) {
     return SendToolMessage(host, tool, kSelectorAIToolMouseUp, point);
 }
 
+ASErr EditToolOptions(Host& host, ToolRecord& tool) {
+    return SendToolMessage(host, tool, kSelectorAIEditToolOptions, {0, 0});
+}
+
 ASErr FireTimer(Host& host, TimerRecord& timer) {
     AITimerMessage message{};
     message.d = host.CommonMessage();

@@ -21,6 +21,8 @@ ASErr SelectTool(Host& host, ToolRecord& tool);
 // A click: the tool is selected first if it is not, then "AI Track Cursor", "AI Mouse Down" and
 // "AI Mouse Up" at the point. Returns the first non-zero result.
 ASErr ClickTool(Host& host, ToolRecord& tool, const AIRealPoint& point);
+// A double click on the tool in the toolbox: "AI Edit Options".
+ASErr EditToolOptions(Host& host, ToolRecord& tool);
 
 ASErr FireTimer(Host& host, TimerRecord& timer);
 

@@ -10,10 +10,13 @@
 #include "dialogs/TQADM_TeardownHooks.h"
 #include "linetypes/CutLayerDialog.h"
 #include "linetypes/FyrnelLayerMenu.h"
+#include "linetypes/FyrnelLegalNoticesMenu.h"
+#include "linetypes/FyrnelPreferencesMenu.h"
 #include "linetypes/LineTypeNotifiers.h"
 #include "localisation/LocalizationClient.h"
 #include "qtmanager/QtManager.h"
 #include "regmarks/CutTool.h"
+#include "regmarks/FyrnelMenu.h"
 #include "wrapper/HXW_AIMenu.h"
 #include "wrapper/HXW_HostVersion.h"
 #include "wrapper/HXW_Suites.h"
@@ -134,7 +137,13 @@ void CutPlugin::CreateMenus() {
     HXW_AddMenuGroupSimple(GetPluginRef(), "Morvane ", "Preferences", 1);
     fLayerMenu = new FyrnelLayerMenu(this, submenu);
     AddMenu(fLayerMenu);
+    fRegmarkMenu = new FyrnelMenu(this, submenu);
+    AddMenu(fRegmarkMenu);
+    fPreferencesMenu = new FyrnelPreferencesMenu(this, "Morvane ");
+    AddMenu(fPreferencesMenu);
     AddHelpMenu("MorvaneHelpCustom");
+    fLegalNoticesMenu = new FyrnelLegalNoticesMenu(this, "MorvaneHelpCustom");
+    AddMenu(fLegalNoticesMenu);
 }
 
 void CutPlugin::SelectSavedTool(void* argument) {

@@ -7,6 +7,9 @@
 class CutLayerDialog;
 class CutTool;
 class FyrnelLayerMenu;
+class FyrnelLegalNoticesMenu;
+class FyrnelMenu;
+class FyrnelPreferencesMenu;
 class DocumentChangedNotifier;
 class SelectedLineTypesUpdateNotifier;
 class UIColorSchemeNotifier;
@@ -38,7 +41,10 @@ private:
     // Owned by the tool and notifier registries and the dialog list.
     CutTool* fTools[2] = {nullptr, nullptr};
     AIMenuItemHandle fSubmenuItem = nullptr;  // the plug-in's submenu in the host's menu
+    FyrnelMenu* fRegmarkMenu = nullptr;
     FyrnelLayerMenu* fLayerMenu = nullptr;
+    FyrnelPreferencesMenu* fPreferencesMenu = nullptr;
+    FyrnelLegalNoticesMenu* fLegalNoticesMenu = nullptr;
     DocumentChangedNotifier* fDocumentChangedNotifier = nullptr;
     SelectedLineTypesUpdateNotifier* fSelectedLineTypesNotifier = nullptr;
     UIColorSchemeNotifier* fColorSchemeNotifier = nullptr;

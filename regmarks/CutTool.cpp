@@ -7,6 +7,7 @@
 #include "linetypes/CutPlugin.h"
 #include "linetypes/LineTypeMessages.h"
 #include "regmarks/CutOption.h"
+#include "regmarks/RegmarkCommand.h"
 #include "regmarks/RegmarkGenerator.h"
 #include "wrapper/HXW_Environment.h"
 #include "wrapper/HXW_ErrorCodes.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kPrefix = "Fyrnel";
 constexpr const char* kSelectedToolKey = "SelectedTool";
 constexpr const char* kPreciseCursorsKey = "usePreciseCursors";
-constexpr const char* kNotAddedText = "Could not add regmarks because the regmark layer is locked or hidden.";
 constexpr int32_t kToolOptions = 1;
 constexpr int32_t kCursorXInfo = 15;
 constexpr int32_t kCursorYInfo = 16;
@@ -68,6 +68,11 @@ ASErr CutTool::Select(AIToolMessage*) {
     return 0;
 }
 
+ASErr CutTool::EditOptions(AIToolMessage*) {
+    if (!HXW_HasCurrentDocument()) return 0;
+    return RunRegmarkCommand();
+}
+
 ASErr CutTool::TrackCursor(AIToolMessage* message) {
     int32_t precise = 0;
     if (sAIPreference) sAIPreference->GetIntegerPreference(nullptr, kPreciseCursorsKey, &precise);
@@ -113,7 +118,7 @@ ASErr CutTool::MouseDown(AIToolMessage* message) {
     RegmarkStyle placed;
     options.ToPlacementParams(placed);
     const ASErr result = PlaceRegmark(placed, centre);
-    if (result != 0) ShowMessage(kNotAddedText);
+    if (result != 0) ShowMessage(RegmarkText::kLockedOrHidden);
     return result;
 }
 

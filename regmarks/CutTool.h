@@ -16,6 +16,8 @@ public:
     CutTool(HXW_AIPlugin* plugin, const char* name, int32_t iconId, AIAddToolData* toolData, int32_t shape);
     ~CutTool() override;
 
+    // A double click on the tool: the register-marks command, when a document is open.
+    ASErr EditOptions(AIToolMessage* message) override;
     ASErr TrackCursor(AIToolMessage* message) override;
     ASErr MouseDown(AIToolMessage* message) override;
     ASErr MouseDrag(AIToolMessage* message) override;

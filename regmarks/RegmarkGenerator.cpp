@@ -38,6 +38,11 @@ ASErr PlaceRegmarks(const RegmarkStyle& style, const std::vector<AIRealPoint>& c
         parent = GetRegmarkLayerGroup();
         if (!parent) return kErrRegmarkLayer;
     }
+    return PlaceRegmarksIn(parent, style, centres);
+}
+
+ASErr PlaceRegmarksIn(AIArtHandle parent, const RegmarkStyle& style, const std::vector<AIRealPoint>& centres) {
+    if (DrawsMarks(style) && !parent) return kErrRegmarkLayer;
     const auto generator = MakeGenerator(style, parent);
     for (const AIRealPoint& centre : centres) {
         if (ASErr error = generator->Generate(style, centre)) return error;

@@ -54,6 +54,8 @@ ASErr PlaceRegmark(const RegmarkStyle& style, const AIRealPoint& centre);
 // Draws a mark at each centre in order with one generator that finds the "Regmark" layer once; the
 // first error stops the run (marks drawn so far stay).
 ASErr PlaceRegmarks(const RegmarkStyle& style, const std::vector<AIRealPoint>& centres);
+// The same into the given group.
+ASErr PlaceRegmarksIn(AIArtHandle parent, const RegmarkStyle& style, const std::vector<AIRealPoint>& centres);
 
 // Shared by the generators.
 AIPathSegment RegmarkCornerSegment(double x, double y);

@@ -3,6 +3,7 @@
 #include "SPErrors.h"
 #include "AIArt.h"
 #include "AILayer.h"
+#include "regmarks/RegmarkErrors.h"
 #include "wrapper/HXW_Suites.h"
 
 namespace {
@@ -39,4 +40,15 @@ ASErr DeleteRegmarkLayer() {
         if (ASErr error = sAILayer->InsertLayer(nullptr, kPlaceAboveAll, &spare)) return error;
     }
     return sAILayer->DeleteLayer(layer);
+}
+
+ASErr FindEditableRegmarkLayer(AILayerHandle* layer) {
+    *layer = nullptr;
+    if (!sAILayer) return kSPSuiteNotFoundError;
+    if (ASErr error = sAILayer->GetLayerByTitle(layer, LayerTitle())) return error;
+    if (!*layer) return 0;
+    AIBoolean visible = true, editable = true;
+    if (ASErr error = sAILayer->GetLayerVisible(*layer, &visible)) return error;
+    if (ASErr error = sAILayer->GetLayerEditable(*layer, &editable)) return error;
+    return visible && editable ? 0 : kErrRegmarkLayerLocked;
 }

@@ -13,3 +13,7 @@ AIArtHandle GetRegmarkLayerGroup();
 // Deletes the layer titled "Regmark" with everything on it; when it is the only layer, an untitled
 // layer is made first, because the last layer cannot go. 0 when there is no such layer.
 ASErr DeleteRegmarkLayer();
+
+// The layer titled "Regmark" (null when there is none); kErrRegmarkLayerLocked when it is locked
+// or hidden, or the host's error.
+ASErr FindEditableRegmarkLayer(AILayerHandle* layer);

@@ -104,4 +104,76 @@ TEST_F(DirohostScriptTest, SampleDocumentLoads) {
     EXPECT_EQ(Read(fFolder / "s.json"), Read(sample));
 }
 
+// The register-marks command as a script runs it: disabled without a document; Cancel changes
+// nothing; a locked "Regmark" layer is explained in an alert (answered like any dialog) and kept.
+TEST_F(DirohostScriptTest, RegisterMarksCommand) {
+    const std::string f = fFolder.string();
+    EXPECT_EQ(Run("menu \"Add kelvo Register Marks...\"\n"), 1);
+    EXPECT_NE(Read(fFolder / "err.txt").find(":1: "), std::string::npos) << Read(fFolder / "err.txt");
+
+    ASSERT_EQ(Run("new 612 792\n"
+                  "rect 100 400 500 100 \"Art\"\n"
+                  "layer \"Regmark\"\n"
+                  "rect 10 20 20 10 \"old\"\n"
+                  "dialog-set \"Corner Marks\" on\n"
+                  "dialog-press cancel\n"
+                  "menu \"Add kelvo Register Marks...\"\n"
+                  "expect-art \"old\" \"Regmark\"\n"
+                  "layer \"Regmark\" locked\n"
+                  "dialog-set \"Corner Marks\" on\n"
+                  "dialog-press ok\n"
+                  "dialog-press ok\n"  // the alert
+                  "menu \"Add kelvo Register Marks...\"\n"
+                  "expect-layers \"Regmark\" \"Layer 1\"\n"
+                  "expect-art \"old\" \"Regmark\"\n"
+                  "layer \"Regmark\" unlocked\n"
+                  "dialog-set \"Shape:\" \"Cross\"\n"
+                  "dialog-set \"Corner Marks\" on\n"
+                  "dialog-press ok\n"
+                  "menu \"Add kelvo Register Marks...\"\n"
+                  "expect-layers \"Regmark\" \"Layer 1\"\n"
+                  "expect-art \"kelvo Regmark\" \"Regmark\"\n"
+                  "save " + f + "/marks.json\n"),
+              0)
+        << Read(fFolder / "err.txt");
+    const std::string json = Read(fFolder / "marks.json");
+    EXPECT_EQ(json.find("\"name\": \"old\""), std::string::npos) << "the old marks went with the new ones";
+    size_t marks = 0;
+    for (size_t at = json.find("\"name\": \"kelvo Regmark\""); at != std::string::npos;
+         at = json.find("\"name\": \"kelvo Regmark\"", at + 1)) {
+        ++marks;
+    }
+    EXPECT_EQ(marks, 5u);
+    // The alert was the locked layer's.
+    const std::string log = Read(fFolder / "out.txt") + Read(fFolder / "err.txt");
+    EXPECT_EQ(log.find("dialog:"), std::string::npos) << log;
+}
+
+// The register-marks sample job, run as a person runs it from the project folder: here a copy of
+// the sample document in the test's own folder.
+TEST_F(DirohostScriptTest, RegmarkSampleJob) {
+    const fs::path source(FYRNEL_SOURCE_DIR);
+    fs::create_directories(fFolder / "host/samples");
+    fs::create_directories(fFolder / "build/regmark-job");
+    fs::copy_file(source / "host/samples/print-shop.json", fFolder / "host/samples/print-shop.json");
+    const std::string command = "cd " + fFolder.string() + " && " + FYRNEL_DIROHOST + " --plugin " +
+                                FYRNEL_TEST_BUNDLE + " --host-version " + std::to_string(FYRNEL_TEST_HOST_VERSION) +
+                                " --prefs prefs.json --shared-data . --script " +
+                                (source / "host/samples/regmark-job.dhs").string() + " > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << Read(fFolder / "err.txt");
+    const std::string json = Read(fFolder / "build/regmark-job/result.json");
+    ASSERT_FALSE(json.empty());
+    EXPECT_LT(json.find("\"title\": \"Regmark\""), json.find("\"title\": \"Die Line\""));
+    size_t marks = 0;
+    for (size_t at = json.find("\"name\": \"kelvo Regmark\""); at != std::string::npos;
+         at = json.find("\"name\": \"kelvo Regmark\"", at + 1)) {
+        ++marks;
+    }
+    EXPECT_EQ(marks, 5u) << "four corner marks and the orientation mark";
+    const std::string svg = Read(fFolder / "build/regmark-job/result.svg");
+    EXPECT_NE(svg.find("Regmark"), std::string::npos);
+}
+
 }  // namespace

@@ -75,6 +75,51 @@ TEST_F(DirohostTest, StartsAndStopsThePluginAndLogsEveryCall) {
     }
 }
 
+// What the user finds in the host once the plug-in has started: the two tools, then the menus in
+// their groups (the names are the host's keys, blanks included), then, once the application has
+// started, the palette and its notifiers.
+TEST_F(DirohostTest, StartupAddsTheToolsThenTheMenusInTheirGroups) {
+    ASSERT_EQ(Run(""), 0);
+    // The plug-in's submenu group has a trailing blank before host 26.
+    const std::string sub = kVersion >= 26 ? "fyrnel" : "fyrnel ";
+    const std::vector<std::string> expected = {
+        "add-tool kelvo Register Round Mark Tool tooltip=kelvo Register Round Mark Tool icons=17201,18201 kind=2 "
+        "group=-2 toolset=-2 options=1",
+        "add-tool kelvo Register Cross Mark Tool tooltip=kelvo Register Cross Mark Tool icons=17203,18203 kind=2 "
+        "group=0 toolset=0 options=1",
+        "add-menu-item key=Morvane group=Tool Palettes title=Morvane options=1",
+        "add-menu-submenu Morvane near Tool Palettes options=1",
+        "add-menu-item key=" + sub + " group=Morvane title=" + sub + " options=0",
+        "add-menu-submenu " + sub + " near Morvane options=0",
+        "add-menu-item key=Morvane  group=Preferences title=Morvane  options=1",
+        "add-menu-submenu Morvane  near Preferences options=1",
+        "add-menu-item key=Create Line Type Layers group=" + sub + " title=Create Line Type Layers options=1",
+        "add-menu-item key=Add kelvo Register Marks... group=" + sub + " title=Add kelvo Register Marks... options=0",
+        "add-menu-item key=fyrnel Preferences... group=Morvane  title=fyrnel Preferences... options=0",
+        "add-menu-item key=Morvane   group=Help Menu title=Morvane   options=1",
+        "add-menu-submenu Morvane   near Help Menu options=1",
+        "add-menu-group MorvaneHelpCustom near Morvane   options=1",
+        "add-menu-item key=Legal Notices... group=MorvaneHelpCustom title=Legal Notices... options=0",
+        "call SP Interface/Startup -> 0",
+        "notify AI Application Started Notifier (1)",
+        "panel-create Create Line Type Layers",
+        "add-notifier AI Document Changed Notifier / AI Document Changed Notifier -> 0",
+        "add-notifier AI Art Properties Changed Notifier / AI Art Properties Changed Notifier -> 0",
+        "add-notifier UI Color Scheme Notifier / AI UI Brightness Changed Notifier -> 0",
+    };
+    std::vector<std::string> seen;
+    for (const std::string& line : Log()) {
+        for (const char* prefix : {"add-tool ", "add-menu-", "call SP Interface/Startup", "notify AI Application Started",
+                                   "panel-create ", "add-notifier AI ", "add-notifier UI "}) {
+            if (line.rfind(prefix, 0) == 0) {
+                seen.push_back(line.rfind("panel-create ", 0) == 0 ? "panel-create Create Line Type Layers" : line);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(DirohostTest, OptionKeyKeepsThePluginFromLoading) {
     EXPECT_EQ(Run("--option-key"), 3);
     EXPECT_EQ(Count("call SP Interface/Startup -> -1"), 1u);

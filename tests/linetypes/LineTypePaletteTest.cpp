@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "linetypes/LineTypeArt.h"
 #include "linetypes/LineTypeColors.h"
 #include "linetypes/LineTypeMessages.h"
+#include "linetypes/LineTypePreferences.h"
 #include "qtmanager/QtManager.h"
 #include "tests/support/InProcessHost.h"
 #include "wrapper/HXW_Swatches.h"
@@ -347,6 +352,73 @@ TEST_F(LineTypePaletteTest, ItsMenuItemShowsAndHidesThePanelAndIsCheckedWhileItI
     EXPECT_EQ(dh::ChooseMenuItem(*fHost, *item), 0);
     EXPECT_FALSE(item->checked);
     fPalette = nullptr;
+}
+
+// Runs the command; the modal dialog it opens is answered by pressing the button of that text, or
+// cancelled as Esc does ("cancel"). Returns the dialog's title ("" when none opened).
+std::string AnswerModalDuring(const std::function<void()>& command, const std::string& press) {
+    std::string title;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (!dialog || !dialog->isVisible() || !title.empty()) continue;
+            title = dialog->windowTitle().toStdString();
+            watch.stop();
+            if (press == "cancel") {
+                dialog->reject();
+                return;
+            }
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text().toStdString() == press) {
+                    button->click();
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button " << press;
+            dialog->reject();
+            return;
+        }
+    });
+    watch.start(5);
+    command();
+    return title;
+}
+
+TEST_F(LineTypePaletteTest, ThePreferencesItemReloadsThePaletteOnlyAfterOK) {
+    dh::MenuItemRecord* item = fHost->UI().FindItemByText("fyrnel Preferences...");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->group, "Morvane ");
+    EXPECT_EQ(item->options, 0);
+    ShowPanel();
+    // The stored choice changes behind the palette's back: it shows what it read before.
+    dh::Preferences::Value shown;
+    shown.type = dh::Preferences::Type::String;
+    shown.s = "Through Cut|Kiss Cut";
+    fHost->Prefs().Put(kLineTypesPreferencePrefix, "Standard", shown);
+    ASSERT_EQ(Rows(), kStandard);
+
+    const std::string title =
+        AnswerModalDuring([&] { EXPECT_EQ(dh::ChooseMenuItem(*fHost, *item), 0); }, "cancel");
+    EXPECT_EQ(title, "Create Line Type Layers Preferences");
+    EXPECT_EQ(Rows(), kStandard) << "Cancel reloads nothing";
+
+    AnswerModalDuring([&] { ASSERT_EQ(dh::ChooseMenuItem(*fHost, *item), 0); }, "OK");
+    EXPECT_EQ(Rows(), (Strings{"Through Cut", "Kiss Cut"}));
+}
+
+TEST_F(LineTypePaletteTest, TheLegalNoticesItemShowsTheNoticesInTheHelpMenu) {
+    dh::MenuItemRecord* item = fHost->UI().FindItemByText("Legal Notices...");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->group, "MorvaneHelpCustom");
+    EXPECT_EQ(item->options, 0);
+    EXPECT_EQ(AnswerModalDuring([&] { EXPECT_EQ(dh::ChooseMenuItem(*fHost, *item), 0); }, "OK"), "Legal Notices");
+    // Without a palette (after the application's shut-down) the preferences still run and return 0.
+    ASSERT_EQ(fHost->Notify("AI Application Shutdown Notifier"), 0);
+    fPalette = nullptr;
+    dh::MenuItemRecord* preferences = fHost->UI().FindItemByText("fyrnel Preferences...");
+    EXPECT_EQ(AnswerModalDuring([&] { EXPECT_EQ(dh::ChooseMenuItem(*fHost, *preferences), 0); }, "OK"),
+              "Create Line Type Layers Preferences");
 }
 
 }  // namespace

@@ -177,14 +177,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"PlainCrossAtZoom4", kCrossTool, 0, 4.0, {10, 20}, {10, 20}, 16223}),
     testsupport::ParamName());
 
-TEST_F(MarkToolTest, AClickOnALockedRegmarkLayerAlertsAndReturnsTheError) {
+TEST_F(MarkToolTest, AClickOnALockedOrHiddenRegmarkLayerAlertsAndReturnsTheError) {
     Start();
     dh::Document& doc = OpenDocument();
-    doc.AppendLayer("Regmark")->editable = false;
-    const ASErr result = dh::ClickTool(*fHost, Tool(kRoundTool), {100, 100});
-    EXPECT_NE(result, 0);
-    EXPECT_EQ(fMessages, std::vector<std::string>{"Could not add regmarks because the regmark layer is locked or hidden."});
-    EXPECT_TRUE(Marks().empty());
+    dh::Layer* regmark = doc.AppendLayer("Regmark");
+    for (const bool locked : {true, false}) {
+        regmark->editable = !locked;
+        regmark->visible = locked;
+        doc.LayersChanged();
+        fMessages.clear();
+        const ASErr result = dh::ClickTool(*fHost, Tool(locked ? kRoundTool : kCrossTool), {100, 100});
+        EXPECT_NE(result, 0);
+        EXPECT_EQ(fMessages,
+                  std::vector<std::string>{"Could not add regmarks because the regmark layer is locked or hidden."});
+        EXPECT_TRUE(Marks().empty());
+    }
 }
 
 TEST_F(MarkToolTest, AClickResetsTheOtherToolsPaintAndUsesItsOwn) {

@@ -316,7 +316,8 @@ TEST_F(RegmarkAutoTest, ViewCanZoomIn) {
     AddRect(-300, 20, -280, 0);
     Doc().SetPageOrigin({400, 0});
     Doc().Artboards()[0].bounds = {-400, 792, 212, 0};
-    ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), 0);
+    // So small a piece leaves no free spot next to it; the view changes all the same.
+    ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrNoRegmarkRoom);
     EXPECT_DOUBLE_EQ(Doc().GetView().zoom, 1 / ((20 + 100) / 800.0));
     EXPECT_EQ(Doc().GetView().centre.h, -290);
 }
@@ -328,12 +329,44 @@ TEST_F(RegmarkAutoTest, ArtTouchingTheViewEdgeCountsAsOutside) {
     EXPECT_EQ(Doc().GetView().centre.h, 250);
 }
 
-TEST_F(RegmarkAutoTest, NoArtStopsAfterTheOldMarksWereDeleted) {
+TEST_F(RegmarkAutoTest, NoArtKeepsTheOldMarks) {
     AddRect(AddLayer("REGMARK"), 100, 500, 400, 200);
     AddRect(AddLayer("Regmark"), 10, 20, 20, 10);
     EXPECT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrNoArtBounds);
-    EXPECT_EQ(LayerNamed("Regmark"), nullptr);
+    ASSERT_NE(LayerNamed("Regmark"), nullptr);
+    EXPECT_TRUE(LayerNamed("Regmark")->visible);
+    EXPECT_EQ(Marks().size(), 1u);
     EXPECT_NE(LayerNamed("REGMARK"), nullptr);
+}
+
+// The old marks are not in the way: the new ones go where they would go without them, and the
+// old layer is gone afterwards.
+TEST_F(RegmarkAutoTest, OldMarksDoNotTakeTheNewMarksPlaces) {
+    AddRect(100, 500, 400, 200);
+    ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), 0);
+    const std::vector<AIRealPoint> first = RoundMarkCentres();
+    ASSERT_FALSE(first.empty());
+    // The same run again, over the marks of the first.
+    ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), 0);
+    const std::vector<AIRealPoint> second = RoundMarkCentres();
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(second[i].h, first[i].h);
+        EXPECT_EQ(second[i].v, first[i].v);
+    }
+    ASSERT_EQ(Doc().Layers().size(), 2u);
+    EXPECT_EQ(Doc().Layers()[0]->title, "Regmark");
+    EXPECT_TRUE(Doc().Layers()[0]->visible);
+}
+
+TEST_F(RegmarkAutoTest, ALockedRegmarkLayerIsKept) {
+    AddRect(100, 500, 400, 200);
+    dh::Layer* old = AddLayer("Regmark");
+    AddRect(old, 10, 20, 20, 10);
+    old->editable = false;
+    EXPECT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrRegmarkLayerLocked);
+    EXPECT_EQ(LayerNamed("Regmark"), old);
+    EXPECT_EQ(Marks().size(), 1u);
 }
 
 TEST_F(RegmarkAutoTest, HostErrorsAreReturned) {
@@ -354,7 +387,7 @@ TEST_F(RegmarkAutoTest, HostErrorsAreReturned) {
 TEST_F(RegmarkAutoTest, FailingHitTestsCountAsFree) {
     AddRect(100, 500, 400, 200);
     host.MutableOptions().failedOperations = {"HitTest"};
-    ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), 0);
+    ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrNoRegmarkRoom);
     EXPECT_TRUE(Marks().empty());
 }
 
@@ -362,7 +395,7 @@ TEST_F(RegmarkAutoTest, FailingHitTestsCountAsFree) {
 TEST_F(RegmarkAutoTest, HiddenArtIsNotHit) {
     AddRect(100, 500, 400, 200);
     LayerNamed("Layer 1")->visible = false;
-    ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), 0);
+    ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrNoRegmarkRoom);
     EXPECT_TRUE(Marks().empty());
 }
 

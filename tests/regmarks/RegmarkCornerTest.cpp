@@ -39,7 +39,8 @@ TEST_P(RegmarkCornerTableTest, PositionsAndNotPlacedCount) {
     Doc().Artboards()[0].bounds = c.artboard;
     Doc().SetScale(c.scale);
     int32_t notPlaced = 0;
-    ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(c.e), &notPlaced), 0);
+    // Not one mark that fits is an error: the document keeps the marks it had.
+    ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(c.e), &notPlaced), c.positions.empty() ? kErrNoRegmarkRoom : 0);
     EXPECT_EQ(notPlaced, c.notPlaced);
     const auto centres = RoundMarkCentres();
     ASSERT_EQ(centres.size(), c.positions.size());
@@ -89,7 +90,7 @@ TEST_F(RegmarkCornerTest, TheCountIsAddedToOnlyAfterItIsReset) {
     AddRect(100, 400, 500, 100);
     Doc().Artboards()[0].bounds = {75, 425, 525, 75};
     int32_t notPlaced = 17;
-    ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), 0);
+    ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kErrNoRegmarkRoom);
     EXPECT_EQ(notPlaced, 4);
 }
 
@@ -124,46 +125,73 @@ TEST_F(RegmarkCornerTest, CrossMarksUseTheirExtent) {
     EXPECT_DOUBLE_EQ(square.segments[0].p.v, 70);
 }
 
-// With "Regmark" the only layer an untitled one is made first; that layer holds no art, so there
-// are no bounds to place marks around.
+// With "Regmark" the only layer there are no bounds to place marks around; the layer stays as it
+// was.
 TEST_F(RegmarkCornerTest, RegmarkAsTheOnlyLayer) {
     host.SetDocument(std::make_unique<dh::Document>(612, 792));
     AddRect(Doc().AppendLayer("Regmark"), 100, 400, 500, 100);
     int32_t notPlaced = 0;
     EXPECT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kErrNoArtBounds);
     ASSERT_EQ(Doc().Layers().size(), 1u);
-    EXPECT_NE(Doc().Layers()[0]->title, "Regmark");
-    EXPECT_TRUE(Doc().Layers()[0]->group->children.empty());
+    EXPECT_EQ(Doc().Layers()[0]->title, "Regmark");
+    EXPECT_EQ(Doc().Layers()[0]->group->children.size(), 1u);
 }
 
-TEST_F(RegmarkCornerTest, NoArtStopsAfterTheOldMarksWereDeleted) {
+TEST_F(RegmarkCornerTest, NoArtKeepsTheOldMarks) {
     AddRect(AddLayer("Regmark"), 10, 20, 20, 10);
     int32_t notPlaced = 0;
     EXPECT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kErrNoArtBounds);
-    EXPECT_EQ(LayerNamed("Regmark"), nullptr);
+    ASSERT_NE(LayerNamed("Regmark"), nullptr);
+    EXPECT_EQ(Marks().size(), 1u);
     EXPECT_EQ(notPlaced, 0);
 }
 
-TEST_F(RegmarkCornerTest, HostErrorsAreReturned) {
+// A locked or hidden "Regmark" layer is the user's: it is neither replaced nor drawn on.
+TEST_F(RegmarkCornerTest, ALockedOrHiddenRegmarkLayerIsKept) {
     AddRect(100, 400, 500, 100);
-    AddLayer("Regmark");
-    for (const char* operation : {"GetLayerByTitle", "CountLayers", "DeleteLayer", "GetActiveArtboardIndex",
-                                  "GetArtboardBounds", "NewArt"}) {
-        host.MutableOptions().failedOperations = {operation};
+    dh::Layer* old = AddLayer("Regmark");
+    AddRect(old, 10, 20, 20, 10);
+    for (const bool locked : {true, false}) {
+        old->editable = !locked;
+        old->visible = locked;
         int32_t notPlaced = 0;
-        EXPECT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kAIInjectedFailureErr) << operation;
+        EXPECT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kErrRegmarkLayerLocked);
+        ASSERT_EQ(Doc().Layers().size(), 2u);
+        EXPECT_EQ(LayerNamed("Regmark"), old);
+        EXPECT_EQ(Marks().size(), 1u);
     }
 }
 
-// The first failing mark stops the run; what was drawn stays.
+// Any host error keeps the old marks and leaves none of the new ones (unless the host refuses to
+// delete the new layer too).
+TEST_F(RegmarkCornerTest, HostErrorsAreReturned) {
+    AddRect(100, 400, 500, 100);
+    dh::Layer* old = AddLayer("Regmark");
+    AddRect(old, 10, 20, 20, 10);
+    for (const char* operation : {"GetLayerByTitle", "InsertLayer", "GetActiveArtboardIndex", "GetArtboardBounds",
+                                  "NewArt", "SetArtName", "SetLayerTitle", "DeleteLayer"}) {
+        host.MutableOptions().failedOperations = {operation};
+        int32_t notPlaced = 0;
+        EXPECT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kAIInjectedFailureErr) << operation;
+        host.MutableOptions().failedOperations = {};
+        const auto& layers = Doc().Layers();
+        const bool deleting = operation == std::string("DeleteLayer");
+        EXPECT_EQ(layers.size(), deleting ? 3u : 2u) << operation;
+        EXPECT_EQ(layers.back().get(), old) << operation;
+        EXPECT_EQ(old->title, "Regmark");
+        EXPECT_EQ(old->group->children.size(), 1u) << operation;
+    }
+}
+
+// The first failing mark stops the run; what it drew goes again.
 TEST_F(RegmarkCornerTest, FirstFailingMarkStopsTheRun) {
     AddRect(100, 400, 500, 100);
     host.MutableOptions().failedOperations = {"SetArtName"};
     int32_t notPlaced = 0;
     EXPECT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kAIInjectedFailureErr);
-    const auto marks = Marks();
-    ASSERT_EQ(marks.size(), 1u);
-    EXPECT_TRUE(marks[0]->name.empty());
+    EXPECT_EQ(LayerNamed("Regmark"), nullptr);
+    ASSERT_EQ(Doc().Layers().size(), 1u);
+    EXPECT_EQ(Doc().Layers()[0]->title, "Layer 1");
 }
 
 TEST_F(RegmarkCornerTest, DeleteWithoutARegmarkLayerDoesNothing) {

@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <memory>
 
@@ -68,13 +69,15 @@ QIcon Swatch(const QColor& color) {
 
 QColor IconColour(const QIcon& icon) { return icon.pixmap(16, 16).toImage().pixelColor(8, 8); }
 
-class PaintCounter : public QObject {
+class HoverCounter : public QObject {
 public:
+    int hovers = 0;
     int paints = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::HoverEnter) ++hovers;
+        if (event->type() == QEvent::Paint && hovers > 0) ++paints;
         return false;
     }
 };
@@ -199,16 +202,19 @@ TEST_F(SpectrumPolish, ControlsTrackTheMouseWhilePolished) {
     style->polish(&label);
     EXPECT_FALSE(label.testAttribute(Qt::WA_Hover));
 
-    // The mouse coming over a polished button repaints it.
+    // The mouse coming over a polished button reports the hover and repaints it.
     button.setStyle(style);
+    button.setGeometry(20, 20, 80, 26);
     window.resize(200, 100);
     window.show();
     QCoreApplication::processEvents();
-    PaintCounter counter;
-    button.installEventFilter(&counter);
-    QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(-1, -1));
-    QCoreApplication::sendEvent(&button, &enter);
+    QTest::mouseMove(&window, QPoint(150, 80));
     QCoreApplication::processEvents();
+    HoverCounter counter;
+    button.installEventFilter(&counter);
+    QTest::mouseMove(&button, QPoint(40, 13));
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.hovers, 1) << "hover events reach the button";
     EXPECT_GE(counter.paints, 1);
 
     for (QWidget* widget : tracking) {

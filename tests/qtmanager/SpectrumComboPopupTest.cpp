@@ -247,6 +247,21 @@ TEST_F(SpectrumComboPopup, TabStopsOfTheListViewLineUpTheColumns) {
     EXPECT_GE(tabbedWidth, 100 - (margin + 2) + 16) << "the row is wide enough for its columns";
 }
 
+TEST_F(SpectrumComboPopup, ARowWithoutAnIconHasANullDecorationOfNoSize) {
+    QSize logical(-1, -1);
+    const QPixmap pixmap =
+        TQADMQtManager::QSpectrumStyle::GetIconPixmap(QIcon(), QSize(16, 16), &logical, View(), true, false);
+    EXPECT_TRUE(pixmap.isNull());
+    EXPECT_EQ(logical, QSize(0, 0));
+    // Painted without one, the row shows its text and nothing where an icon would be.
+    RecordingDevice device(160, 30);
+    {
+        QPainter painter(&device);
+        PopupDelegate()->paint(&painter, RowOption(kGamma), Index(kGamma));
+    }
+    EXPECT_EQ(device.AllText(), QStringLiteral("Gamma"));
+}
+
 TEST_F(SpectrumComboPopup, ColorizedIconsAreSilhouettesInEverySize) {
     QIcon icon;
     for (int side : {16, 32}) {

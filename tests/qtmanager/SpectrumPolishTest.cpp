@@ -261,6 +261,32 @@ TEST_F(SpectrumPolish, EditableFieldsBrightenWhileFocused) {
     EXPECT_EQ(combo.palette().color(QPalette::Active, QPalette::Base), Access::EditActiveBg());
 }
 
+TEST_F(SpectrumPolish, TheFocusLookFollowsTheKeyboardFocus) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    for (QLineEdit* edit : {first, second}) {
+        QPalette own = edit->palette();
+        own.setColor(QPalette::Base, Qt::yellow);
+        edit->setPalette(own);
+        edit->setStyle(Style());
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->palette().color(QPalette::Active, QPalette::Base), Access::EditActiveBg());
+    EXPECT_EQ(second->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+    second->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::yellow));
+    EXPECT_EQ(second->palette().color(QPalette::Active, QPalette::Base), Access::EditActiveBg());
+}
+
 TEST_F(SpectrumPolish, ASearchFieldShowsTheFocusOfItsInnerEdit) {
     QSpectrumStyle* style = Style();
     Brindle::SearchField field;

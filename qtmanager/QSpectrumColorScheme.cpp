@@ -17,6 +17,7 @@
 #include "platform/SystemColors.h"
 #include "qtmanager/QSpectrumMetrics.h"
 #include "qtmanager/QSpectrumStyle.h"
+#include "qtmanager/QSpectrumWidgetKinds.h"
 #include "qtmanager/QStyleSelector.h"
 #include "qtmanager/SharedResources.h"
 #include "qtmanager/TQADMShared.h"
@@ -94,24 +95,6 @@ void SetForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& 
 
 void SetDisabled(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
     palette.setColor(QPalette::Disabled, role, color);
-}
-
-bool IsTextInput(const QWidget* widget) {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
-}
-
-bool IsReadOnly(const QWidget* widget) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->isReadOnly();
-    if (auto* edit = qobject_cast<const QTextEdit*>(widget)) return edit->isReadOnly();
-    if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) return edit->isReadOnly();
-    if (auto* box = qobject_cast<const QAbstractSpinBox*>(widget)) return box->isReadOnly();
-    return false;
-}
-
-bool IsEditableComboBox(const QWidget* widget) {
-    auto* combo = qobject_cast<const QComboBox*>(widget);
-    return combo && combo->isEditable();
 }
 
 // A widget with a style sheet is repolished around a palette change.

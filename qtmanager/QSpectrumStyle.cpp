@@ -1,5 +1,5 @@
 // The host-look style's instances, the redirection of host-look widgets onto it, and the dispatch
-// of element drawing and widget polish.
+// of element drawing.
 #include "qtmanager/QSpectrumStyle.h"
 
 #include <QAbstractScrollArea>
@@ -48,6 +48,8 @@ QSpectrumStyle::QSpectrumStyle(bool master) {
 }
 
 QSpectrumStyle::~QSpectrumStyle() {
+    if (fAnimationClock) StopAnimation();
+    for (const QMetaObject::Connection& guard : fAnimationGuards) disconnect(guard);
     if (sMasterInstance == this) sMasterInstance = nullptr;
 }
 
@@ -184,22 +186,5 @@ void QSpectrumStyle::drawComplexControl(ComplexControl control, const QStyleOpti
         default: QCommonStyle::drawComplexControl(control, option, painter, widget); return;
     }
 }
-
-// A widget taking on the host look gets the palette of its class, so that it shows the colour
-// scheme from its first paint on.
-void QSpectrumStyle::polish(QWidget* widget) {
-    QCommonStyle::polish(widget);
-    if (!widget || !sColorsInitialized) return;
-    if (const QPalette* palette = ClassPalette(widget)) {
-        widget->setPalette(*palette);
-        if (palette == &sStandardPalette) widget->setAutoFillBackground(true);
-    }
-}
-
-void QSpectrumStyle::unpolish(QWidget* widget) { QCommonStyle::unpolish(widget); }
-
-bool QSpectrumStyle::eventFilter(QObject* watched, QEvent* event) { return QCommonStyle::eventFilter(watched, event); }
-
-void QSpectrumStyle::timerEvent(QTimerEvent* event) { QCommonStyle::timerEvent(event); }
 
 }  // namespace TQADMQtManager

@@ -2,7 +2,7 @@
 // panels, in its light and dark colour schemes. What it does not draw itself, the common style
 // draws. The class is split by job over these files:
 //   QSpectrumMetrics.h          the numbers of the look (colour coefficients, shapes, metrics)
-//   QSpectrumStyle.cpp          instances, redirection of widgets, element dispatch, polish
+//   QSpectrumStyle.cpp          instances, redirection of widgets, element dispatch
 //   QSpectrumColorScheme.cpp    the colour scheme: colours, colour sets, palettes
 //   QSpectrumStylePainting.cpp  painting routines: colour per state, frames, arrows, icons, text
 //   QSpectrumStyleMetrics.cpp   pixel metrics, contents sizes, hints, spacing, sub-elements
@@ -11,6 +11,10 @@
 //   QSpectrumStyleControls.cpp  control elements: button bevels and labels, scroll-bar parts, size grip
 //   QSpectrumStyleComplex.cpp   complex controls: spin box, combo box, scroll bar, slider, tool button,
 //                               group box
+//   QSpectrumStylePolish.cpp    polish and unpolish: palettes by class, button markers, hover, filters
+//   QSpectrumFocusLook.cpp      the focus look of editable fields (colours and icons)
+//   QSpectrumStyleAnimation.cpp the busy animation of progress bars and its shared timer
+//   QSpectrumComboPopupDelegate.h/.cpp  the rows of combo-box popups: current item, titles, separators
 //   QSpectrumPaintSupport.h     helpers of the painting: antialiasing switch, insets, pens
 //   QSpectrumWidgetKinds.h      where a widget sits when the look differs by place (scroll-area bars)
 #pragma once
@@ -18,12 +22,14 @@
 #include <QBrush>
 #include <QColor>
 #include <QCommonStyle>
+#include <QHash>
 #include <QIcon>
 #include <QPalette>
 #include <QVector>
 
 #include "qtmanager/QtManager.h"
 
+class QElapsedTimer;
 class QStyleOptionFrame;
 class QStyleOptionHeader;
 
@@ -110,24 +116,50 @@ public:
     // A header section's rect grown so that neighbouring sections share one border line.
     static QRect HeaderSectionRect(const QStyleOptionHeader* header, const QWidget* widget);
 
-    // ---- Element dispatch and polish (QSpectrumStyle.cpp) ----
+    // ---- Element dispatch (QSpectrumStyle.cpp) ----
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+
+    // ---- Polish (QSpectrumStylePolish.cpp) ----
     using QCommonStyle::polish;
     using QCommonStyle::unpolish;
     void polish(QWidget* widget) override;
     void unpolish(QWidget* widget) override;
 
+    // ---- Busy animation (QSpectrumStyleAnimation.cpp) ----
+    // Repaints the widget every 40 ms until it is unregistered (hidden, destroyed, unpolished or
+    // no longer busy).
+    void RegisterForAnimation(const QWidget* widget);
+    bool IsRegisteredForAnimation(const QWidget* widget) const;
+    // The animation clock's time in milliseconds, 0 while nothing is animated.
+    int AnimationClockTime() const;
+    // The clock's time at which the widget was registered; the clock's time now when it is not.
+    int AnimationStartTime(const QWidget* widget) const;
+
+    // Paints the rows of a combo box's popup list (QSpectrumComboPopupDelegate.h).
+    class ComboPopupDelegate;
+
 protected:
+    // Always false: every event goes on to the widget.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
     friend class QSpectrumStyleTestAccess;
+
+    // ---- Focus look (QSpectrumFocusLook.cpp) ----
+    // Editable fields: the edit colours and the input icons follow the focus.
+    static void ApplyFocusLook(QWidget* input, bool focusIn);
+
+    // ---- Busy animation (QSpectrumStyleAnimation.cpp) ----
+    // Progress bars: busy ones are registered when painted or shown, others unregistered.
+    void TrackProgressBar(QObject* watched, QEvent* event);
+    void UnregisterFromAnimation(const QWidget* widget);
+    void StopAnimation();
 
     // ---- Primitive elements (QSpectrumStylePrimitives.cpp) ----
     // Each checks its option and draws nothing with a foreign one.
@@ -215,6 +247,14 @@ private:
     static QPalette sPopupPalette;
     static QIcon sCheckMarkPixmap;
     static QIcon sSizeGripPixmap;
+
+    // The busy animation: the widgets animated with their start on the clock, the clock (null while
+    // none is), and the id of the repaint timer (0 while none runs).
+    QHash<const QWidget*, int> fAnimatedWidgets;
+    QElapsedTimer* fAnimationClock = nullptr;
+    int fAnimationTimerId = 0;
+    // Per animated widget, the connection that unregisters it when it is destroyed.
+    QHash<const QWidget*, QMetaObject::Connection> fAnimationGuards;
 };
 
 }  // namespace TQADMQtManager

@@ -293,8 +293,11 @@ QPixmap QSpectrumStyle::GetIconPixmap(const QIcon& icon, const QSize& wanted, QS
     if (widget && widget->window()) window = widget->window()->windowHandle();
     const QPixmap pixmap = icon.pixmap(window, best, mode, state);
     if (logicalSize) {
+        // A null pixmap (a null icon) has no resolution to divide by.
         const qreal ratio = pixmap.devicePixelRatioF();
-        *logicalSize = QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+        *logicalSize = pixmap.isNull() || !(ratio > 0)
+                           ? QSize(0, 0)
+                           : QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
     }
     return pixmap;
 }

@@ -164,7 +164,10 @@ AlertLook Look(QDialog& d) {
     for (int i = 0; i < 3; ++i) {
         if (TQADM_TextPushButton* b = alert->GetButton(i)) {
             look.buttons.push_back(b->geometry());
-            look.anyDefault = look.anyDefault || b->property(TQADMQtManager::kPropIsDefault).toBool();
+            // A focused auto-default button is the dialog's default while it has the focus, and the
+            // host look draws it so; the alert itself makes none its default.
+            look.anyDefault = look.anyDefault || (b->property(TQADMQtManager::kPropIsDefault).toBool() &&
+                                                  !(b->autoDefault() && b->hasFocus()));
         }
     }
     return look;

@@ -26,7 +26,9 @@ struct Seen {
     QString title;
     QString message;
     QStringList buttons;
-    bool anyDefault = false;  // a button marked as the alert's default
+    // A button marked as the alert's default other than by holding the focus (a focused auto-default
+    // button is the dialog's default while it has the focus, and the host look draws it so).
+    bool anyDefault = false;
 };
 
 class LineTypeAlertTest : public LineTypeHostTest {
@@ -62,7 +64,8 @@ protected:
                 for (int i = 0; i < 3; ++i) {
                     if (TQADM_TextPushButton* b = alert->GetButton(i)) {
                         seen.buttons << b->text();
-                        seen.anyDefault = seen.anyDefault || b->property("_tqadm_isdefault").toBool();
+                        seen.anyDefault = seen.anyDefault || (b->property("_tqadm_isdefault").toBool() &&
+                                                                !(b->autoDefault() && b->hasFocus()));
                     }
                 }
             }

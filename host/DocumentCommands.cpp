@@ -231,6 +231,7 @@ void AddDocumentCommands(ScriptCommands& c) {
             art->attributes |= kArtSelected;
         }
         host.QueueNotification("AI Art Selection Changed Notifier");
+        host.QueueNotification("AI Art Properties Changed Notifier");
         host.QueueNotification("AI Document Changed Notifier");
     });
     c.Add("menu", "menu \"ITEM TEXT\"", 1, 1, [](Host& host, const Args& a) {

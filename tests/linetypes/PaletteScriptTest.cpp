@@ -1,6 +1,10 @@
 // The line-type palette driven by dirohost scripts as a user drives it: clicks on its rows (with
-// Ctrl/Cmd and Shift), presses of its buttons, and checks of its rows, selection and buttons.
+// Ctrl/Cmd and Shift), presses of its buttons, and checks of its rows, selection and buttons; and
+// pictures of the palette and of a modal dialog written by the scripts.
 #include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
 
 #include <unistd.h>
 
@@ -157,6 +161,53 @@ TEST_F(PaletteScriptTest, SelectedLineTypeArtSelectsItsRowsAndMoveTakesItToItsLa
         "expect-art \"Fold\" \"Crease\"\n"
         "expect-art \"Box\" \"Artwork\"\n");
     EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// The mean lightness of a picture, 0 to 255.
+double Lightness(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) sum += QColor(image.pixel(x, y)).lightness();
+    }
+    return sum / (image.width() * image.height());
+}
+
+TEST_F(PaletteScriptTest, PicturesOfThePaletteInTheHostsBrightnessAndOfARunningDialog) {
+    const std::string f = fFolder.string();
+    const DirohostRun run = RunOnDocument(
+        "panel-grab \"Create Line Type Layers\" " + f + "/light.png\n"
+        "ui-brightness 0\n"
+        "panel-grab \"Create Line Type Layers\" " + f + "/dark.png\n"
+        // The box is no line-type art: moving it with a through cut brings up the plug-in's message,
+        // grabbed as it runs.
+        "select \"Outline\"\n"
+        "palette-click \"Through Cut\"\n"
+        "select all\n"
+        "dialog-grab " + f + "/message.png\n"
+        "dialog-press ok\n"
+        "palette-press \"Move Selection to Line Type Layers\"\n"
+        "panel-grab \"Create Line Type Layers\" /nonexistent-folder/p.png\n"
+        "panel-hide \"Create Line Type Layers\"\n"
+        "panel-grab \"Create Line Type Layers\" " + f + "/hidden.png\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(":16: panel-grab: cannot write /nonexistent-folder/p.png"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(":18: panel-grab: the panel Create Line Type Layers is hidden"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("dirohost: dialog:"), std::string::npos) << run.err;
+    const QImage light(QString::fromStdString(f + "/light.png"));
+    const QImage dark(QString::fromStdString(f + "/dark.png"));
+    const QImage message(QString::fromStdString(f + "/message.png"));
+    // The palette at its panel's size, in the host's light and then dark scheme.
+    ASSERT_FALSE(light.isNull());
+    ASSERT_FALSE(dark.isNull());
+    EXPECT_EQ(light.size(), QSize(240, 248));
+    EXPECT_EQ(dark.size(), light.size());
+    EXPECT_GT(Lightness(light), 150);
+    EXPECT_LT(Lightness(dark), 100);
+    ASSERT_FALSE(message.isNull());
+    EXPECT_GT(message.width(), 100);
+    EXPECT_GT(message.height(), 50);
+    EXPECT_FALSE(std::filesystem::exists(fFolder / "hidden.png"));
 }
 
 }  // namespace

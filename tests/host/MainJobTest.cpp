@@ -62,9 +62,11 @@ TEST_F(MainJobTest, TheSessionPreparesTheStickerSheetAndEveryPictureIsWritten) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("dirohost: dialog:"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("alert:"), std::string::npos) << run.err;
-    for (const char* step : {"created the line-type layers Through Cut, Kiss Cut and Crease",
-                             "converted 2 through cuts, 6 kiss-cut contours and 2 creases",
-                             "moved 10 die lines to their line-type layers", "placed 2 marks with the mark tools"}) {
+    // The layers' contents as the session prints them: the designer's, then the prepared sheet's.
+    for (const char* step : {"  layer \"Die Lines\": 10 objects\n  layer \"Artwork\": 9 objects\n",
+                             "  layer \"Through Cut\": 2 objects\n  layer \"Kiss Cut\": 6 objects\n"
+                             "  layer \"Crease\": 2 objects\n  layer \"Die Lines\": 0 objects\n"
+                             "  layer \"Artwork\": 9 objects\n"}) {
         EXPECT_NE(run.out.find(step), std::string::npos) << step << "\n" << run.out;
     }
 

@@ -1,6 +1,6 @@
 // dirohost scripts: any text runs to its end, each failing line reported, against a plug-in that
 // answers everything; the document it leaves saves and loads back to the same text. Lines that
-// would touch files (open, save, export) are left out.
+// would touch files (open, save, export, panel-grab, dialog-grab) are left out.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +19,7 @@ ASErr QuietPlugin(const char*, const char*, void*) { return 0; }
 
 // The script without the lines that name files.
 std::string WithoutFileCommands(const std::string& text, size_t* lines) {
-    static const std::set<std::string> kFileCommands = {"open", "save", "export"};
+    static const std::set<std::string> kFileCommands = {"open", "save", "export", "panel-grab", "dialog-grab"};
     std::istringstream in(text);
     std::string line, kept;
     *lines = 0;

@@ -17,6 +17,10 @@ void AddDialogCommands(ScriptCommands& commands) {
                      DialogDriver::Instance().QueuePress(args[0]);
                      host.Log().Write("dialog-press " + args[0]);
                  });
+    commands.Add("dialog-grab", "dialog-grab FILE", 1, 1, [](Host& host, const std::vector<std::string>& args) {
+        DialogDriver::Instance().AddGrab(args[0]);
+        host.Log().Write("dialog-grab " + args[0]);
+    });
     commands.Add("dialog-watchdog", "dialog-watchdog MILLISECONDS", 1, 1,
                  [](Host&, const std::vector<std::string>& args) {
                      int ms = 0;

@@ -17,17 +17,13 @@
 #include <climits>
 #include <cmath>
 
+#include "host/PanelWidgets.h"
+
 namespace dh {
 
 namespace {
 
 constexpr int kPollMs = 10;
-
-QString Plain(const QString& text) {
-    QString t = text;
-    t.remove(QLatin1Char('&'));
-    return t.trimmed();
-}
 
 QString Title(QDialog* dialog) { return dialog->windowTitle().trimmed(); }
 
@@ -93,12 +89,12 @@ QWidget* FindItem(QDialog* dialog, const std::string& name) {
     }
     for (QWidget* w : items) {
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            if (Plain(button->text()) == Plain(wanted)) return button;
+            if (PlainText(button->text()) == PlainText(wanted)) return button;
         }
     }
     for (QWidget* w : items) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (Plain(label->text()) == Plain(wanted)) return FieldOf(dialog, label);
+            if (PlainText(label->text()) == PlainText(wanted)) return FieldOf(dialog, label);
         }
     }
     return nullptr;
@@ -165,7 +161,7 @@ bool SetItem(QWidget* w, const std::string& value) {
 
 QAbstractButton* ButtonNamed(QDialog* dialog, const QString& text) {
     for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-        if (Plain(button->text()) == Plain(text) && button->isVisible()) return button;
+        if (PlainText(button->text()) == PlainText(text) && button->isVisible()) return button;
     }
     return nullptr;
 }
@@ -212,6 +208,10 @@ bool DialogDriver::Apply(QDialog* dialog, const DialogAnswer& answer) {
             dialog->reject();
             return false;
         }
+    }
+    for (const std::string& file : answer.grabs) {
+        std::string error;
+        if (!SaveWidgetPicture(dialog, file, error)) fFailures.push_back("dialog \"" + title + "\": " + error);
     }
     QPointer<QDialog> alive(dialog);
     if (answer.press == "cancel") {

@@ -18,6 +18,7 @@ struct DialogSetting {
 
 struct DialogAnswer {
     std::vector<DialogSetting> settings;
+    std::vector<std::string> grabs;  // PNG files to write with the dialog as it shows after the settings
     std::string press = "ok";  // "ok", "cancel" (Esc) or the text of a button
 };
 
@@ -29,6 +30,8 @@ public:
     void Queue(DialogAnswer answer);
     // Adds a setting to the answer being put together (the next press queues it).
     void AddSetting(DialogSetting setting) { fPending.settings.push_back(std::move(setting)); }
+    // Adds a picture of the dialog, taken after the settings and before the press, to that answer.
+    void AddGrab(std::string file) { fPending.grabs.push_back(std::move(file)); }
     void QueuePress(const std::string& press);
     void SetWatchdog(int milliseconds) { fWatchdogMs = milliseconds; }
     int Watchdog() const { return fWatchdogMs; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iostream>
+#include <iterator>
 #include <limits>
 
 #include "SPErrors.h"
@@ -123,6 +125,13 @@ void AddDocumentCommands(ScriptCommands& c) {
         CurrentPaint() = Paint();
     });
     c.Add("close", "close", 0, 0, [](Host& host, const Args&) { host.SetDocument(nullptr); });
+    c.Add("print-layers", "print-layers", 0, 0, [](Host& host, const Args&) {
+        for (const auto& layer : Doc(host).Layers()) {
+            const size_t count = static_cast<size_t>(std::distance(layer->group->children.begin(), layer->group->children.end()));
+            std::cout << "  layer \"" << layer->title << "\": " << count << (count == 1 ? " object" : " objects")
+                      << std::endl;
+        }
+    });
     c.Add("save", "save FILE", 1, 1, [](Host& host, const Args& a) { SaveDocument(Doc(host), a[0]); });
     c.Add("export", "export FILE", 1, 1, [](Host& host, const Args& a) { ExportSvg(Doc(host), a[0]); });
     c.Add("layer", "layer \"TITLE\" [hidden|visible] [locked|unlocked] [template]", 1, 4,
@@ -231,6 +240,7 @@ void AddDocumentCommands(ScriptCommands& c) {
             art->attributes |= kArtSelected;
         }
         host.QueueNotification("AI Art Selection Changed Notifier");
+        host.QueueNotification("AI Art Properties Changed Notifier");
         host.QueueNotification("AI Document Changed Notifier");
     });
     c.Add("menu", "menu \"ITEM TEXT\"", 1, 1, [](Host& host, const Args& a) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "host/Host.h"
+#include "host/PanelWidgets.h"
 #include "host/Script.h"
 #include "host/suites/Panels.h"
 
@@ -44,6 +45,14 @@ void AddPanelCommands(ScriptCommands& commands) {
         PanelRecord& panel = Panel("panel-flyout", args[0]);
         UserOpenFlyoutMenu(panel);
         UserChooseFlyoutItem(panel, static_cast<uint32_t>(Number("panel-flyout", args[1])));
+    });
+    commands.Add("panel-grab", "panel-grab PANEL FILE", 2, 2, [](Host& host, const std::vector<std::string>& args) {
+        PanelRecord& panel = Panel("panel-grab", args[0]);
+        if (!panel.shown) throw ScriptError("panel-grab: the panel " + args[0] + " is hidden");
+        if (!WaitUntilPanelShown(panel)) throw ScriptError("panel-grab: the panel " + args[0] + " does not come up");
+        std::string error;
+        if (!SaveWidgetPicture(PanelWidget(panel), args[1], error)) throw ScriptError("panel-grab: " + error);
+        host.Log().Write("panel-grab " + args[0] + " " + args[1]);
     });
     commands.Add("ui-scale", "ui-scale FACTOR", 1, 1, [](Host& host, const std::vector<std::string>& args) {
         const double factor = Number("ui-scale", args[0]);

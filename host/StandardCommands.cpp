@@ -13,6 +13,7 @@ namespace dh {
 void AddDialogCommands(ScriptCommands& commands);
 void AddPanelCommands(ScriptCommands& commands);
 void AddInputCommands(ScriptCommands& commands);
+void AddPaletteCommands(ScriptCommands& commands);
 
 ScriptCommands& ScriptCommands::Standard() {
     static ScriptCommands sCommands = [] {
@@ -50,6 +51,7 @@ ScriptCommands& ScriptCommands::Standard() {
         AddDialogCommands(commands);
         AddPanelCommands(commands);
         AddInputCommands(commands);
+        AddPaletteCommands(commands);
         AddDocumentCommands(commands);
         return commands;
     }();

@@ -57,7 +57,10 @@ void CutLayerList::SelectByNames(const std::set<std::string>& names) {
 }
 
 CutLayerEntry::CutLayerEntry(CutLayerList* list, const LineType& lineType)
-    : TQADM_TabListEntry(list), fLineType(lineType), fName(lineType.name.as_UTF8()) {}
+    : TQADM_TabListEntry(list), fLineType(lineType), fName(lineType.name.as_UTF8()) {
+    // The row draws its name itself; screen readers, and the host's scripts, read it from here.
+    setData(Qt::AccessibleTextRole, QString::fromStdString(fName));
+}
 
 CutLayerEntry::~CutLayerEntry() = default;
 

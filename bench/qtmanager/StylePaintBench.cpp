@@ -8,13 +8,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -28,7 +25,9 @@
 #include "dialogs/TQADM_PushButtons.h"
 #include "dialogs/TQADM_Radio.h"
 #include "dialogs/TQADM_Slider.h"
+#include "host/DialogDriver.h"
 #include "host/Host.h"
+#include "host/PanelWidgets.h"
 #include "host/document/Document.h"
 #include "host/suites/Panels.h"
 #include "linetypes/CutLayerDialog.h"
@@ -119,45 +118,30 @@ BENCHMARK(BM_FormFusion)->Unit(benchmark::kMicrosecond);
 
 // Saves a picture; false, with a note on stderr, when it is empty or cannot be written.
 bool Save(const QPixmap& picture, const QString& path) {
-    if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
-        std::fprintf(stderr, "empty picture: %s\n", qPrintable(path));
-        return false;
-    }
-    if (!picture.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+    std::string error;
+    if (dh::SavePicture(picture, path.toStdString(), error)) return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
 }
 
-// Runs the register-marks dialog as the plug-in does and grabs it once it is the running modal
-// dialog, then cancels it. A dialog that never comes up gives an empty picture.
-QPixmap GrabRegmarkDialog() {
+// Runs the register-marks dialog as the plug-in does; the host's dialog driver writes its picture
+// once it is the running modal dialog, then cancels it. False when the dialog never came up.
+bool GrabRegmarkDialog(const QString& path) {
     CutOption options;
     options.action = kRegmarksAutomatic;  // the density slider enabled, every control in use
     CutOptionDialog dialog(&options);
-    QPointer<QDialog> target(&dialog);
-    QPixmap picture;
-    bool grabbed = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (grabbed || !target || QApplication::activeModalWidget() != target || !target->isVisible()) return;
-        grabbed = true;
-        QCoreApplication::processEvents();
-        picture = target->grab();
-        target->reject();
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (target && target->isVisible()) target->done(-1000);
-    });
-    poll.start();
-    watchdog.start(5000);
+    dh::DialogDriver& driver = dh::DialogDriver::Instance();
+    driver.Reset();
+    dh::DialogAnswer answer;
+    answer.grabs.push_back(path.toStdString());
+    answer.press = "cancel";
+    driver.Queue(answer);
     dialog.Modal(CutOptionDialog::kTitle, false);
-    if (!grabbed) std::fprintf(stderr, "the register-marks dialog did not come up\n");
-    return picture;
+    const bool grabbed = driver.AnsweredDialogs() == 1 && driver.Failures().empty();
+    for (const std::string& failure : driver.Failures()) std::fprintf(stderr, "%s\n", failure.c_str());
+    if (driver.AnsweredDialogs() != 1) std::fprintf(stderr, "the register-marks dialog did not come up\n");
+    driver.Reset();
+    return grabbed;
 }
 
 // Shows the line-type palette in its host panel, grabs it and hides it again.
@@ -165,17 +149,12 @@ QPixmap GrabPalette() {
     CutPlugin* plugin = CutPlugin::GetInstance();
     CutLayerDialog* palette = plugin ? plugin->GetLayerDialog() : nullptr;
     dh::PanelRecord* panel = palette ? dh::FindPanel(palette->GetPanel()) : nullptr;
-    if (!panel || !palette->GetPaletteWidget()) {
+    if (!panel || !dh::PanelWidget(*panel)) {
         std::fprintf(stderr, "the line-type palette has no panel\n");
         return {};
     }
     dh::UserShowPanel(*panel, true);
-    QWidget* widget = palette->GetPaletteWidget();
-    QElapsedTimer waited;
-    waited.start();
-    while (!widget->isVisible() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-    const QPixmap picture = widget->isVisible() ? widget->grab() : QPixmap();
+    const QPixmap picture = dh::WaitUntilPanelShown(*panel) ? dh::PanelWidget(*panel)->grab() : QPixmap();
     dh::UserShowPanel(*panel, false);
     QCoreApplication::processEvents();
     return picture;
@@ -202,7 +181,7 @@ int WriteGrabs(dh::Host& host, const QString& folder) {
         const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(scheme.name));
         if (!Save(form->grab(), folder + QStringLiteral("/form") + suffix)) ++failures;
         if (!Save(list->grab(), folder + QStringLiteral("/list") + suffix)) ++failures;
-        if (!Save(GrabRegmarkDialog(), folder + QStringLiteral("/regmarks-dialog") + suffix)) ++failures;
+        if (!GrabRegmarkDialog(folder + QStringLiteral("/regmarks-dialog") + suffix)) ++failures;
         if (!Save(GrabPalette(), folder + QStringLiteral("/palette") + suffix)) ++failures;
     }
     QtManager::SetupUIColorScheme(1.0);

@@ -38,8 +38,10 @@ inline void ArtPropertiesChanged() {
     CurrentHost().QueueNotification(kDocumentChangedNotifier);
 }
 inline void DocumentChanged() { CurrentHost().QueueNotification(kDocumentChangedNotifier); }
+// Like the real host, a change of the selection is also a change of the selected art's properties.
 inline void SelectionChanged() {
     CurrentHost().QueueNotification(kArtSelectionChangedNotifier);
+    CurrentHost().QueueNotification(kArtPropertiesChangedNotifier);
     CurrentHost().QueueNotification(kDocumentChangedNotifier);
 }
 

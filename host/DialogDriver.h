@@ -18,8 +18,8 @@ struct DialogSetting {
 
 struct DialogAnswer {
     std::vector<DialogSetting> settings;
-    std::vector<std::string> grabs;  // PNG files to write with the dialog as it shows after the settings
     std::string press = "ok";  // "ok", "cancel" (Esc) or the text of a button
+    std::vector<std::string> grabs;  // PNG files to write with the dialog as it shows after the settings
 };
 
 class DialogDriver {

@@ -102,7 +102,7 @@ protected:
 
     // Queues the dialog's answer, then chooses the menu item.
     ASErr Choose(const Settings& settings, const std::string& press = "ok") {
-        dh::DialogDriver::Instance().Queue(dh::DialogAnswer{settings, press});
+        dh::DialogDriver::Instance().Queue(dh::DialogAnswer{settings, press, {}});
         return dh::ChooseMenuItem(*fHost, Item());
     }
 
@@ -145,7 +145,7 @@ TEST_F(RegmarkCommandTest, TheItemIsEnabledExactlyWhileADocumentIsOpen) {
     EXPECT_EQ(item.group, FYRNEL_TEST_HOST_VERSION >= 26 ? "fyrnel" : "fyrnel ");
     EXPECT_EQ(item.options, 0);
     EXPECT_FALSE(dh::MenuItemEnabled(*fHost, item));
-    dh::DialogDriver::Instance().Queue(dh::DialogAnswer{{}, "cancel"});
+    dh::DialogDriver::Instance().Queue(dh::DialogAnswer{{}, "cancel", {}});
     EXPECT_EQ(dh::ChooseMenuItem(*fHost, item), kAIMenuDisabledErr);
     EXPECT_EQ(dh::DialogDriver::Instance().AnsweredDialogs(), 0) << "no dialog without a document";
     dh::DialogDriver::Instance().Reset();
@@ -311,7 +311,7 @@ TEST_P(RegmarkCommandFailure, TheMenuCommandSaysWhyAndKeepsTheOldMarks) {
 TEST_P(RegmarkCommandFailure, ADoubleClickOnAToolReturnsTheError) {
     const FailureCase& c = GetParam();
     Prepare();
-    dh::DialogDriver::Instance().Queue(dh::DialogAnswer{RoundOf20(c.action), "ok"});
+    dh::DialogDriver::Instance().Queue(dh::DialogAnswer{RoundOf20(c.action), "ok", {}});
     EXPECT_EQ(dh::EditToolOptions(*fHost, *fHost->UI().FindToolByText(kCrossTool)), c.error);
     fHost->FlushDeferred();
     ExpectNoDialogFailures();
@@ -355,14 +355,14 @@ TEST_F(RegmarkCommandTest, CornerMarksThatDoNotFitAreReportedOnceAfterTheOthersA
 }
 
 TEST_F(RegmarkCommandTest, ADoubleClickOnAToolWithoutADocumentDoesNothing) {
-    dh::DialogDriver::Instance().Queue(dh::DialogAnswer{{}, "cancel"});
+    dh::DialogDriver::Instance().Queue(dh::DialogAnswer{{}, "cancel", {}});
     EXPECT_EQ(dh::EditToolOptions(*fHost, *fHost->UI().FindToolByText(kRoundTool)), 0);
     EXPECT_EQ(dh::DialogDriver::Instance().AnsweredDialogs(), 0);
     EXPECT_EQ(Pref("Shape"), nullptr);
     dh::DialogDriver::Instance().Reset();
     // With a document it runs the command.
     OpenDocument();
-    dh::DialogDriver::Instance().Queue(dh::DialogAnswer{RoundOf20("Corner Marks"), "ok"});
+    dh::DialogDriver::Instance().Queue(dh::DialogAnswer{RoundOf20("Corner Marks"), "ok", {}});
     EXPECT_EQ(dh::EditToolOptions(*fHost, *fHost->UI().FindToolByText(kRoundTool)), 0);
     ExpectNoDialogFailures();
     EXPECT_EQ(Marks().size(), 5u);

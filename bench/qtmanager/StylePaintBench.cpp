@@ -7,16 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -29,13 +24,8 @@
 #include "dialogs/TQADM_Radio.h"
 #include "dialogs/TQADM_Slider.h"
 #include "host/Host.h"
-#include "host/document/Document.h"
-#include "host/suites/Panels.h"
-#include "linetypes/CutLayerDialog.h"
-#include "linetypes/CutPlugin.h"
 #include "qtmanager/QtManager.h"
-#include "regmarks/CutOption.h"
-#include "regmarks/CutOptionDialog.h"
+#include "tests/support/LookGrabs.h"
 #include "wrapper/PluginMain.h"
 
 using TQADMQtManager::QtManager;
@@ -117,81 +107,11 @@ BENCHMARK(BM_ListFusion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormHostLook)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormFusion)->Unit(benchmark::kMicrosecond);
 
-// Saves a picture; false, with a note on stderr, when it is empty or cannot be written.
-bool Save(const QPixmap& picture, const QString& path) {
-    if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
-        std::fprintf(stderr, "empty picture: %s\n", qPrintable(path));
-        return false;
-    }
-    if (!picture.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
-// Runs the register-marks dialog as the plug-in does and grabs it once it is the running modal
-// dialog, then cancels it. A dialog that never comes up gives an empty picture.
-QPixmap GrabRegmarkDialog() {
-    CutOption options;
-    options.action = kRegmarksAutomatic;  // the density slider enabled, every control in use
-    CutOptionDialog dialog(&options);
-    QPointer<QDialog> target(&dialog);
-    QPixmap picture;
-    bool grabbed = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (grabbed || !target || QApplication::activeModalWidget() != target || !target->isVisible()) return;
-        grabbed = true;
-        QCoreApplication::processEvents();
-        picture = target->grab();
-        target->reject();
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (target && target->isVisible()) target->done(-1000);
-    });
-    poll.start();
-    watchdog.start(5000);
-    dialog.Modal(CutOptionDialog::kTitle, false);
-    if (!grabbed) std::fprintf(stderr, "the register-marks dialog did not come up\n");
-    return picture;
-}
-
-// Shows the line-type palette in its host panel, grabs it and hides it again.
-QPixmap GrabPalette() {
-    CutPlugin* plugin = CutPlugin::GetInstance();
-    CutLayerDialog* palette = plugin ? plugin->GetLayerDialog() : nullptr;
-    dh::PanelRecord* panel = palette ? dh::FindPanel(palette->GetPanel()) : nullptr;
-    if (!panel || !palette->GetPaletteWidget()) {
-        std::fprintf(stderr, "the line-type palette has no panel\n");
-        return {};
-    }
-    dh::UserShowPanel(*panel, true);
-    QWidget* widget = palette->GetPaletteWidget();
-    QElapsedTimer waited;
-    waited.start();
-    while (!widget->isVisible() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::processEvents();
-    const QPixmap picture = widget->isVisible() ? widget->grab() : QPixmap();
-    dh::UserShowPanel(*panel, false);
-    QCoreApplication::processEvents();
-    return picture;
-}
-
 // Pictures in the light and the dark scheme, for a look: the form and the top of the list, the
-// register-marks dialog and the line-type palette. The dialog and the palette need a document.
+// register-marks dialog and the line-type palette.
 int WriteGrabs(dh::Host& host, const QString& folder) {
-    struct Scheme {
-        double brightness;
-        const char* name;
-    };
-    host.SetDocument(std::make_unique<dh::Document>(612, 792));
-    host.FlushDeferred();
     int failures = 0;
-    for (const Scheme& scheme : {Scheme{1.0, "light"}, Scheme{0.0, "dark"}}) {
+    for (const looksupport::LookScheme& scheme : looksupport::LookSchemes()) {
         QtManager::SetupUIColorScheme(scheme.brightness);
         const std::unique_ptr<BenchDialog> form = MakeFormDialog(true);
         const std::unique_ptr<BenchDialog> list = MakeListDialog(true);
@@ -200,14 +120,15 @@ int WriteGrabs(dh::Host& host, const QString& folder) {
         list->show();
         QCoreApplication::processEvents();
         const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(scheme.name));
-        if (!Save(form->grab(), folder + QStringLiteral("/form") + suffix)) ++failures;
-        if (!Save(list->grab(), folder + QStringLiteral("/list") + suffix)) ++failures;
-        if (!Save(GrabRegmarkDialog(), folder + QStringLiteral("/regmarks-dialog") + suffix)) ++failures;
-        if (!Save(GrabPalette(), folder + QStringLiteral("/palette") + suffix)) ++failures;
+        if (!looksupport::SavePicture(form->grab(), folder + QStringLiteral("/form") + suffix)) ++failures;
+        if (!looksupport::SavePicture(list->grab(), folder + QStringLiteral("/list") + suffix)) ++failures;
+    }
+    for (const looksupport::LookGrab& grab : looksupport::GrabPluginWindows(host)) {
+        if (!looksupport::SavePicture(grab.picture, folder + QLatin1Char('/') + grab.name + QStringLiteral(".png"))) {
+            ++failures;
+        }
     }
     QtManager::SetupUIColorScheme(1.0);
-    host.SetDocument(nullptr);
-    host.FlushDeferred();
     return failures == 0 ? 0 : 1;
 }
 
@@ -220,16 +141,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool grab = argc == 3 && std::string(argv[1]) == "--grab";
     dh::HostOptions options;
+    options.hostVersion = FYRNEL_BENCH_HOST_VERSION;  // the host the bundle was built for
     options.pluginBundle = FYRNEL_BENCH_BUNDLE;
     // The plug-in keeps its line-type presets in the shared data folder and its options in the
     // preferences: for the grabs both go to a scratch folder, gone at the end.
     QTemporaryDir scratch;
-    if (grab) {
-        if (!scratch.isValid()) return 1;
-        options.sharedDataFolder = scratch.filePath(QStringLiteral("shared")).toStdString();
-        options.prefsFile = scratch.filePath(QStringLiteral("prefs.json")).toStdString();
-        QDir(scratch.path()).mkpath(QStringLiteral("shared"));
-    }
+    if (grab && !looksupport::UseScratchFolders(scratch, options)) return 1;
     dh::Host host(options);
     host.UseEntryPoint(PluginMain);
     if (host.Startup() != 0) return 1;

@@ -1,10 +1,15 @@
 // The host look's less used elements, a state or two each, with tag colours on a sentinel canvas:
 // progress bars (groove, fill for any range of ints, busy stripes, label), tabs and the tab
 // widget's frame, header sections and labels, and menu rows.
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
+#include <QStandardItemModel>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <climits>
 
@@ -364,6 +369,70 @@ TEST_F(SpectrumPeriphery, MenuSeparatorsAreOnlyTheHairline) {
     EXPECT_EQ(image.pixelColor(100, 10), Access::Tag(Access::kFrame, 0));
     EXPECT_EQ(image.pixelColor(100, 4), kBase);
     EXPECT_EQ(image.pixelColor(1, 10), kBase) << "3 pixels short of each end";
+}
+
+// The real widgets reach these elements with the options they build themselves.
+class SpectrumPeripheryWidgets : public SpectrumPeriphery {
+protected:
+    QImage Grab(QWidget* widget, QSize size) {
+        widget->setStyle(Style());
+        widget->resize(size);
+        return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+};
+
+TEST_F(SpectrumPeripheryWidgets, ProgressBarOverTheWidestRangeFillsHalfWayAtZero) {
+    QProgressBar bar;
+    bar.setRange(INT_MIN, INT_MAX);
+    bar.setValue(0);
+    bar.setTextVisible(false);
+    const QImage image = Grab(&bar, QSize(202, 12));
+    const int last = LastColumnOf(image, 6, Access::ProgressBar());
+    EXPECT_NEAR(last, 100, 2);
+    EXPECT_EQ(image.pixelColor(100, 0), Access::Tag(Access::kControlFrame, 0)) << "the groove";
+}
+
+TEST_F(SpectrumPeripheryWidgets, TabBarsAndHeadersAndMenusDrawInTheHostLook) {
+    QTabBar tabs;
+    tabs.addTab(QStringLiteral("One"));
+    tabs.addTab(QStringLiteral("Two"));
+    tabs.addTab(QStringLiteral("Three"));
+    tabs.setCurrentIndex(1);
+    const QImage tabImage = Grab(&tabs, tabs.sizeHint());
+    const QRect first = tabs.tabRect(0), second = tabs.tabRect(1);
+    EXPECT_EQ(tabImage.pixelColor(first.center().x(), first.top() + 4), Access::Tag(Access::kMultiButtonBody, 0));
+    EXPECT_EQ(tabImage.pixelColor(second.center().x(), second.top() + 4), Access::Tag(Access::kMultiButtonBody, 4))
+        << "the current tab is checked";
+
+    QStandardItemModel model(2, 2);
+    QTableView table;
+    table.setModel(&model);
+    table.setStyle(Style());
+    table.horizontalHeader()->setStyle(Style());
+    QPalette palette = table.horizontalHeader()->palette();
+    palette.setColor(QPalette::Window, kWindow);
+    table.horizontalHeader()->setPalette(palette);
+    table.resize(200, 100);
+    const QImage image = table.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QHeaderView* header = table.horizontalHeader();
+    const QPoint origin = header->geometry().topLeft();
+    const int border = origin.x() + header->sectionViewportPosition(1) - 1;
+    EXPECT_EQ(image.pixelColor(origin.x() + header->sectionSize(0) / 4, origin.y() + 3), kWindow) << "a filled section";
+    EXPECT_EQ(image.pixelColor(border, origin.y() + 5), Access::Tag(Access::kControlFrame, 0))
+        << "the border between two sections";
+
+    QMenu menu;
+    menu.setStyle(Style());
+    menu.addAction(QStringLiteral("Open"));
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Close"));
+    menu.ensurePolished();
+    const QImage menuImage = Grab(&menu, menu.sizeHint());
+    bool hairline = false;
+    for (int y = 0; y < menuImage.height(); ++y) {
+        hairline = hairline || menuImage.pixelColor(menuImage.width() / 2, y) == Access::Tag(Access::kFrame, 0);
+    }
+    EXPECT_TRUE(hairline) << "the separator row";
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ constexpr int kCheckMarkIconId = 16082;
 constexpr int kSizeGripIconId = 16087;
 constexpr int kBarberPoleSize = 32;           // the progress bar's stripes: 16 set, 16 clear
 constexpr int kBarberPoleStripe = 16;
+constexpr int kBarberPoleStepMilliseconds = 333;  // the stripes move a whole pole per step
 }  // namespace SpectrumShape
 
 // Pixel metrics, contents sizes, spacings and the geometry of complex controls.

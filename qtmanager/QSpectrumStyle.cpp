@@ -131,6 +131,7 @@ void QSpectrumStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         case PE_FrameGroupBox: DrawGroupBoxFramePrimitive(option, painter); return;
         case PE_FrameLineEdit: DrawLineEditFrame(option, painter, widget); return;
         case PE_FrameMenu: DrawMenuFrame(option, painter, widget); return;
+        case PE_FrameTabWidget: DrawTabWidgetFrame(option, painter, widget); return;
         case PE_PanelButtonTool: DrawToolButtonPanel(option, painter, widget); return;
         case PE_PanelLineEdit: DrawLineEditPanel(option, painter, widget); return;
         case PE_PanelTipLabel: DrawTipLabelPanel(option, painter); return;
@@ -170,6 +171,14 @@ void QSpectrumStyle::drawControl(ControlElement element, const QStyleOption* opt
         case CE_ScrollBarLast: return;
         case CE_ComboBoxLabel: DrawComboBoxLabel(option, painter, widget); return;
         case CE_ShapedFrame: DrawShapedFrame(option, painter, widget); return;
+        case CE_TabBarTabShape: DrawTabShape(option, painter); return;
+        case CE_TabBarTabLabel: DrawTabLabel(option, painter, widget); return;
+        case CE_HeaderSection: DrawHeaderSection(option, painter, widget); return;
+        case CE_HeaderLabel: DrawHeaderLabel(option, painter, widget); return;
+        case CE_MenuItem: DrawMenuItem(option, painter, widget); return;
+        case CE_ProgressBarGroove: DrawProgressBarGroove(option, painter); return;
+        case CE_ProgressBarContents: DrawProgressBarContents(option, painter, widget); return;
+        case CE_ProgressBarLabel: DrawProgressBarLabel(option, painter); return;
         default: QCommonStyle::drawControl(element, option, painter, widget); return;
     }
 }

@@ -9,6 +9,11 @@
 //   QSpectrumStyleGeometry.cpp  sub-control rectangles of spin boxes, combo boxes, scroll bars, sliders
 //   QSpectrumStylePrimitives.cpp  primitive elements: frames, panels, indicators, arrows
 //   QSpectrumStyleControls.cpp  control elements: button bevels and labels, scroll-bar parts, size grip
+//   QSpectrumStyleTabs.cpp      tab shapes and labels, the tab widget's frame
+//   QSpectrumStyleHeaders.cpp   header sections and labels
+//   QSpectrumStyleMenuItem.cpp  menu rows
+//   QSpectrumStyleProgressBar.cpp  progress bar groove, fill or busy stripes, label
+//   QSpectrumAnimationAge.cpp   how long a widget has been registered for the busy animation
 //   QSpectrumStyleComplex.cpp   complex controls: spin box, combo box, scroll bar, slider, tool button,
 //                               group box
 //   QSpectrumStylePolish.cpp    polish and unpolish: palettes by class, button markers, hover, filters
@@ -189,6 +194,23 @@ private:
     void DrawScrollBarThumb(const QStyleOption* option, QPainter* painter) const;
     void DrawComboBoxLabel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void DrawShapedFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    // Tabs (QSpectrumStyleTabs.cpp), headers (QSpectrumStyleHeaders.cpp), menu rows
+    // (QSpectrumStyleMenuItem.cpp) and progress bars (QSpectrumStyleProgressBar.cpp).
+    void DrawTabShape(const QStyleOption* option, QPainter* painter) const;
+    void DrawTabLabel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawTabWidgetFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawHeaderSection(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawHeaderLabel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawMenuItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawProgressBarGroove(const QStyleOption* option, QPainter* painter) const;
+    void DrawProgressBarContents(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void DrawProgressBarLabel(const QStyleOption* option, QPainter* painter) const;
+    // The length of a progress bar's fill, 0 to `length`, for any range of ints (no overflow).
+    static qint64 ProgressFillLength(qint64 minimum, qint64 maximum, qint64 progress, qint64 length);
+    // The busy stripes' offset, 0 to 31 pixels, after `age` milliseconds: 32 pixels per 333 ms.
+    static int BarberPoleOffset(qint64 age);
+    // Milliseconds since the widget was registered on the busy animation's clock; 0 when it is not.
+    qint64 AnimationAge(const QWidget* widget) const;
 
     // ---- Complex controls (QSpectrumStyleComplex.cpp) ----
     void DrawSpinBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;

@@ -7,13 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -25,16 +23,9 @@
 #include "dialogs/TQADM_PushButtons.h"
 #include "dialogs/TQADM_Radio.h"
 #include "dialogs/TQADM_Slider.h"
-#include "host/DialogDriver.h"
 #include "host/Host.h"
-#include "host/PanelWidgets.h"
-#include "host/document/Document.h"
-#include "host/suites/Panels.h"
-#include "linetypes/CutLayerDialog.h"
-#include "linetypes/CutPlugin.h"
 #include "qtmanager/QtManager.h"
-#include "regmarks/CutOption.h"
-#include "regmarks/CutOptionDialog.h"
+#include "tests/support/LookGrabs.h"
 #include "wrapper/PluginMain.h"
 
 using TQADMQtManager::QtManager;
@@ -116,61 +107,11 @@ BENCHMARK(BM_ListFusion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormHostLook)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormFusion)->Unit(benchmark::kMicrosecond);
 
-// Saves a picture; false, with a note on stderr, when it is empty or cannot be written.
-bool Save(const QPixmap& picture, const QString& path) {
-    std::string error;
-    if (dh::SavePicture(picture, path.toStdString(), error)) return true;
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return false;
-}
-
-// Runs the register-marks dialog as the plug-in does; the host's dialog driver writes its picture
-// once it is the running modal dialog, then cancels it. False when the dialog never came up.
-bool GrabRegmarkDialog(const QString& path) {
-    CutOption options;
-    options.action = kRegmarksAutomatic;  // the density slider enabled, every control in use
-    CutOptionDialog dialog(&options);
-    dh::DialogDriver& driver = dh::DialogDriver::Instance();
-    driver.Reset();
-    dh::DialogAnswer answer;
-    answer.grabs.push_back(path.toStdString());
-    answer.press = "cancel";
-    driver.Queue(answer);
-    dialog.Modal(CutOptionDialog::kTitle, false);
-    const bool grabbed = driver.AnsweredDialogs() == 1 && driver.Failures().empty();
-    for (const std::string& failure : driver.Failures()) std::fprintf(stderr, "%s\n", failure.c_str());
-    if (driver.AnsweredDialogs() != 1) std::fprintf(stderr, "the register-marks dialog did not come up\n");
-    driver.Reset();
-    return grabbed;
-}
-
-// Shows the line-type palette in its host panel, grabs it and hides it again.
-QPixmap GrabPalette() {
-    CutPlugin* plugin = CutPlugin::GetInstance();
-    CutLayerDialog* palette = plugin ? plugin->GetLayerDialog() : nullptr;
-    dh::PanelRecord* panel = palette ? dh::FindPanel(palette->GetPanel()) : nullptr;
-    if (!panel || !dh::PanelWidget(*panel)) {
-        std::fprintf(stderr, "the line-type palette has no panel\n");
-        return {};
-    }
-    dh::UserShowPanel(*panel, true);
-    const QPixmap picture = dh::WaitUntilPanelShown(*panel) ? dh::PanelWidget(*panel)->grab() : QPixmap();
-    dh::UserShowPanel(*panel, false);
-    QCoreApplication::processEvents();
-    return picture;
-}
-
 // Pictures in the light and the dark scheme, for a look: the form and the top of the list, the
-// register-marks dialog and the line-type palette. The dialog and the palette need a document.
+// register-marks dialog and the line-type palette.
 int WriteGrabs(dh::Host& host, const QString& folder) {
-    struct Scheme {
-        double brightness;
-        const char* name;
-    };
-    host.SetDocument(std::make_unique<dh::Document>(612, 792));
-    host.FlushDeferred();
     int failures = 0;
-    for (const Scheme& scheme : {Scheme{1.0, "light"}, Scheme{0.0, "dark"}}) {
+    for (const looksupport::LookScheme& scheme : looksupport::LookSchemes()) {
         QtManager::SetupUIColorScheme(scheme.brightness);
         const std::unique_ptr<BenchDialog> form = MakeFormDialog(true);
         const std::unique_ptr<BenchDialog> list = MakeListDialog(true);
@@ -179,14 +120,15 @@ int WriteGrabs(dh::Host& host, const QString& folder) {
         list->show();
         QCoreApplication::processEvents();
         const QString suffix = QStringLiteral("-%1.png").arg(QLatin1String(scheme.name));
-        if (!Save(form->grab(), folder + QStringLiteral("/form") + suffix)) ++failures;
-        if (!Save(list->grab(), folder + QStringLiteral("/list") + suffix)) ++failures;
-        if (!GrabRegmarkDialog(folder + QStringLiteral("/regmarks-dialog") + suffix)) ++failures;
-        if (!Save(GrabPalette(), folder + QStringLiteral("/palette") + suffix)) ++failures;
+        if (!looksupport::SavePicture(form->grab(), folder + QStringLiteral("/form") + suffix)) ++failures;
+        if (!looksupport::SavePicture(list->grab(), folder + QStringLiteral("/list") + suffix)) ++failures;
+    }
+    for (const looksupport::LookGrab& grab : looksupport::GrabPluginWindows(host)) {
+        if (!looksupport::SavePicture(grab.picture, folder + QLatin1Char('/') + grab.name + QStringLiteral(".png"))) {
+            ++failures;
+        }
     }
     QtManager::SetupUIColorScheme(1.0);
-    host.SetDocument(nullptr);
-    host.FlushDeferred();
     return failures == 0 ? 0 : 1;
 }
 
@@ -199,16 +141,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool grab = argc == 3 && std::string(argv[1]) == "--grab";
     dh::HostOptions options;
+    options.hostVersion = FYRNEL_BENCH_HOST_VERSION;  // the host the bundle was built for
     options.pluginBundle = FYRNEL_BENCH_BUNDLE;
     // The plug-in keeps its line-type presets in the shared data folder and its options in the
     // preferences: for the grabs both go to a scratch folder, gone at the end.
     QTemporaryDir scratch;
-    if (grab) {
-        if (!scratch.isValid()) return 1;
-        options.sharedDataFolder = scratch.filePath(QStringLiteral("shared")).toStdString();
-        options.prefsFile = scratch.filePath(QStringLiteral("prefs.json")).toStdString();
-        QDir(scratch.path()).mkpath(QStringLiteral("shared"));
-    }
+    if (grab && !looksupport::UseScratchFolders(scratch, options)) return 1;
     dh::Host host(options);
     host.UseEntryPoint(PluginMain);
     if (host.Startup() != 0) return 1;

@@ -8,6 +8,7 @@
 #include "dialogs/TQADM_ListEntry.h"
 #include "dialogs/TQADM_PushButtons.h"
 #include "dialogs/TQADM_Tracker.h"
+#include "qtmanager/QtManager.h"
 #include "tests/dialogs/DialogTestFixture.h"
 
 namespace dialogtest {
@@ -78,6 +79,43 @@ TEST_F(ListTest, EntriesKeepTheirTextAndCheckState) {
     entry->SetChecked(true);
     EXPECT_TRUE(entry->IsChecked());
     EXPECT_EQ(entry->GetListBox(), list);
+}
+
+// A checkable row shows its check box checked or not, in the light and the dark scheme: the
+// rows' own painting reaches the host look's view-item check indicator.
+TEST_F(ListTest, CheckableRowsShowWhetherTheyAreChecked) {
+    TQADM_ListBox* list = MakeList(false, {});
+    for (const char* row : {"Through Cut", "Kiss Cut", "Crease"}) {
+        auto* entry = new TQADM_ListEntry(list, row, false);
+        entry->SetCheckable();
+        entry->SetChecked(false);  // as the preferences' rows: a check box shows once a state is set
+    }
+    list->EntryAt(1)->SetChecked(true);
+    Show();
+    ASSERT_TRUE(list->style()->inherits("TQADMQtManager::QSpectrumStyle"));
+    for (double brightness : {1.0, 0.0}) {
+        SCOPED_TRACE(brightness);
+        TQADMQtManager::QtManager::SetupUIColorScheme(brightness);
+        Settle();
+        const QImage image = list->viewport()->grab().toImage();
+        // The check box, at the start of each row before its text.
+        auto box = [&](int row) {
+            const QRect rect = list->visualItemRect(list->item(row));
+            return image.copy(rect.left(), rect.top(), rect.height(), rect.height());
+        };
+        EXPECT_EQ(box(0), box(2)) << "unchecked rows alike";
+        EXPECT_NE(box(0), box(1)) << "a checked row differs";
+        if (brightness == 1.0) {
+            // The host look's check box: filled in the indicator grey of the light scheme.
+            const QImage checked = box(1).convertToFormat(QImage::Format_RGB32);
+            int indicator = 0;
+            for (int y = 0; y < checked.height(); ++y) {
+                for (int x = 0; x < checked.width(); ++x) indicator += checked.pixel(x, y) == qRgb(109, 109, 109);
+            }
+            EXPECT_GT(indicator, 20);
+        }
+    }
+    TQADMQtManager::QtManager::SetupUIColorScheme(1.0);
 }
 
 TEST_F(ListTest, RowsAndHeights) {

@@ -3,7 +3,10 @@
 // timer event ever reaches a widget that is gone.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimerEvent>
 
 #include <memory>
@@ -62,6 +65,21 @@ protected:
 
     std::unique_ptr<QSpectrumStyle> fStyle;
 };
+
+// What the user sees: the stripes of a busy bar move while it shows.
+TEST_F(SpectrumAnimation, TheStripesOfABusyBarMove) {
+    auto bar = ShownBar(true);
+    QCoreApplication::processEvents();
+    const QImage first = bar->grab().toImage();
+    QElapsedTimer waited;
+    waited.start();
+    bool moved = false;
+    while (!moved && waited.elapsed() < 2000) {
+        QTest::qWait(20);
+        moved = bar->grab().toImage() != first;
+    }
+    EXPECT_TRUE(moved) << "the busy bar's stripes stood still for two seconds";
+}
 
 TEST_F(SpectrumAnimation, BusyBarsShareOneCoarseTimerUntilTheLastIsHidden) {
     EXPECT_TRUE(Timers().isEmpty()) << "idle before any busy bar shows";

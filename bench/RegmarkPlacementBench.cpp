@@ -3,8 +3,9 @@
 // sheet. Each iteration is one whole run: the old marks deleted, the grid hit-tested, the marks
 // picked and drawn, all through the simulated host's own suites.
 //
-// BM_DirohostAutoPlacement does the same on a document that dirohost's script opens from its JSON
-// file, as a scripted job would.
+// BM_DirohostAutoPlacement is the user's road on the 100,000-object sheet: a dirohost script opens
+// the document from its JSON file, then each iteration chooses "Add kelvo Register Marks..." with the
+// dialog answered for the smallest mark and automatic marks, as a scripted job would.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -85,7 +86,8 @@ BENCHMARK(BM_AutoPlacementSixMillimetres)->Arg(10)->Arg(1000)->Arg(10000)->Arg(1
 void BM_AutoPlacementSmallestMark(benchmark::State& state) { RunPlacement(state, SmallestMark()); }
 BENCHMARK(BM_AutoPlacementSmallestMark)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The document saved as JSON, opened by a dirohost script and placed on with the smallest mark.
+// The document saved as JSON, opened by a dirohost script; each iteration chooses the register-marks
+// command with its dialog answered.
 void BM_DirohostAutoPlacement(benchmark::State& state) {
     char folder[] = "/tmp/bench_regmarks_XXXXXX";
     if (!mkdtemp(folder)) {
@@ -97,14 +99,33 @@ void BM_DirohostAutoPlacement(benchmark::State& state) {
 
     dh::HostOptions options;
     options.pluginBundle = "/opt/bundles/fyrnel.aip";
+    options.prefsFile = std::string(folder) + "/prefs.json";
     dh::Host host(options);
     host.UseEntryPoint(PluginMain);
     host.Startup();
-    std::istringstream script("open \"" + file + "\"\n");
-    dh::RunScript(host, script, "bench");
-    Place(state, host, SmallestMark());
+    std::istringstream open("open \"" + file + "\"\n");
+    dh::RunScript(host, open, "bench");
+    size_t marks = 0;
+    for (auto _ : state) {
+        std::istringstream command(
+            "dialog-set \"Size:\" \"0.01 pt\"\n"
+            "dialog-set \"Stroke Weight:\" \"0 pt\"\n"
+            "dialog-set \"Auto Marks\" on\n"
+            "dialog-press ok\n"
+            "menu \"Add kelvo Register Marks...\"\n");
+        try {
+            dh::RunScript(host, command, "bench");
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
+        const dh::Layer* layer = host.CurrentDocument()->FindLayer("Regmark");
+        marks = layer ? layer->group->children.size() : 0;
+    }
+    state.counters["marks"] = static_cast<double>(marks);
     host.Shutdown();
     std::remove(file.c_str());
+    std::remove(options.prefsFile.c_str());
     rmdir(folder);
 }
 BENCHMARK(BM_DirohostAutoPlacement)->Arg(100000)->Unit(benchmark::kMillisecond);

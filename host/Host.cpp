@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -156,9 +157,15 @@ void Host::SetDocument(std::unique_ptr<Document> document) {
 }
 
 void Host::QueueNotification(const std::string& type) {
-    if (!fQueuedNotifications.insert(type).second) return;
+    // Every change of a long run of changes asks again: a few types are queued at a time, and a
+    // type differs from the others in its length before its text is compared.
+    for (const std::string& queued : fQueuedNotifications) {
+        if (queued == type) return;
+    }
+    fQueuedNotifications.push_back(type);
     fDeferred.push_back([this, type] {
-        fQueuedNotifications.erase(type);
+        auto queued = std::find(fQueuedNotifications.begin(), fQueuedNotifications.end(), type);
+        if (queued != fQueuedNotifications.end()) fQueuedNotifications.erase(queued);
         Notify(type);
     });
 }

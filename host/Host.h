@@ -146,7 +146,7 @@ private:
     std::unique_ptr<Preferences> fPreferences;
     std::unique_ptr<Document> fDocument;
     std::deque<std::function<void()>> fDeferred;
-    std::set<std::string> fQueuedNotifications;
+    std::vector<std::string> fQueuedNotifications;  // each type once, in the order queued
     std::deque<PickerAnswer> fPickerAnswers;
     std::deque<ColorDialogAnswer> fColorDialogAnswers;
     std::vector<ColorDialogRequest> fColorDialogRequests;

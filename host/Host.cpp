@@ -22,6 +22,7 @@ namespace dh {
 namespace {
 
 Host* sCurrent = nullptr;
+uint64_t sQueueGeneration = 1;
 
 std::string SuiteKey(const std::string& name, int32_t version) { return name + " " + std::to_string(version); }
 
@@ -34,6 +35,7 @@ Host::Host(HostOptions options)
     }
     if (sCurrent) throw std::logic_error("only one simulated host may run at a time");
     sCurrent = this;
+    ++sQueueGeneration;
     if (!fOptions.logFile.empty()) fLog.OpenFile(fOptions.logFile);
     if (!fPreferences->LoadError().empty()) {
         fLog.Write("preferences not loaded: " + fPreferences->LoadError());
@@ -51,6 +53,7 @@ Host::~Host() {
     platform::SetCurrentKeyModifiers(0);
     RemoveHostApplication();
     if (sCurrent == this) sCurrent = nullptr;
+    ++sQueueGeneration;
 }
 
 Host* Host::Current() { return sCurrent; }
@@ -166,9 +169,12 @@ void Host::QueueNotification(const std::string& type) {
     fDeferred.push_back([this, type] {
         auto queued = std::find(fQueuedNotifications.begin(), fQueuedNotifications.end(), type);
         if (queued != fQueuedNotifications.end()) fQueuedNotifications.erase(queued);
+        ++sQueueGeneration;
         Notify(type);
     });
 }
+
+uint64_t Host::QueueGeneration() { return sQueueGeneration; }
 
 void Host::Defer(std::function<void()> action) { fDeferred.push_back(std::move(action)); }
 
@@ -187,6 +193,7 @@ void Host::FlushDeferred() {
         fLog.Write("deferred work dropped: the plug-in keeps changing the document");
         fDeferred.clear();
         fQueuedNotifications.clear();
+        ++sQueueGeneration;
     }
     fFlushing = false;
 }

@@ -33,7 +33,7 @@ inline bool Failing(const char* operation) {
 // may have left the queue, asking again is a comparison of two numbers.
 class QueuedNotification {
 public:
-    explicit QueuedNotification(const char* type) : fType(type) {}
+    explicit constexpr QueuedNotification(const char* type) : fType(type) {}
     void Queue() {
         if (fGeneration == Host::QueueGeneration()) return;
         CurrentHost().QueueNotification(fType);
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    const std::string fType;
+    const char* fType;
     uint64_t fGeneration = 0;  // never a generation
 };
 

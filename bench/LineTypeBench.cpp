@@ -9,6 +9,7 @@
 #include "AIArt.h"
 #include "AILayer.h"
 #include "AIPathStyle.h"
+#include "bench/BareStyleWalk.h"
 #include "host/Host.h"
 #include "host/document/Document.h"
 #include "linetypes/LineTypeArt.h"
@@ -75,24 +76,7 @@ void SetItems(benchmark::State& state) {
 
 void BM_BareStyleWalk(benchmark::State& state) {
     LineTypeDocument document(state.range(0));
-    for (auto _ : state) {
-        int32_t count = 0;
-        sAILayer->CountLayers(&count);
-        int64_t read = 0;
-        for (int32_t i = 0; i < count; ++i) {
-            AILayerHandle layer = nullptr;
-            sAILayer->GetNthLayer(i, &layer);
-            AIArtHandle art = nullptr;
-            sAIArt->GetFirstArtOfLayer(layer, &art);
-            sAIArt->GetArtFirstChild(art, &art);
-            for (; art; sAIArt->GetArtSibling(art, &art)) {
-                AIPathStyle style{};
-                AIBoolean advanced = false;
-                read += sAIPathStyle->GetPathStyle(art, &style, &advanced) == 0;
-            }
-        }
-        benchmark::DoNotOptimize(read);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(BareStyleWalk());
     SetItems(state);
 }
 

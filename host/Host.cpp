@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -21,6 +22,7 @@ namespace dh {
 namespace {
 
 Host* sCurrent = nullptr;
+uint64_t sQueueGeneration = 1;
 
 std::string SuiteKey(const std::string& name, int32_t version) { return name + " " + std::to_string(version); }
 
@@ -33,6 +35,7 @@ Host::Host(HostOptions options)
     }
     if (sCurrent) throw std::logic_error("only one simulated host may run at a time");
     sCurrent = this;
+    ++sQueueGeneration;
     if (!fOptions.logFile.empty()) fLog.OpenFile(fOptions.logFile);
     if (!fPreferences->LoadError().empty()) {
         fLog.Write("preferences not loaded: " + fPreferences->LoadError());
@@ -50,6 +53,7 @@ Host::~Host() {
     platform::SetCurrentKeyModifiers(0);
     RemoveHostApplication();
     if (sCurrent == this) sCurrent = nullptr;
+    ++sQueueGeneration;
 }
 
 Host* Host::Current() { return sCurrent; }
@@ -156,12 +160,21 @@ void Host::SetDocument(std::unique_ptr<Document> document) {
 }
 
 void Host::QueueNotification(const std::string& type) {
-    if (!fQueuedNotifications.insert(type).second) return;
+    // Every change of a long run of changes asks again: a few types are queued at a time, and a
+    // type differs from the others in its length before its text is compared.
+    for (const std::string& queued : fQueuedNotifications) {
+        if (queued == type) return;
+    }
+    fQueuedNotifications.push_back(type);
     fDeferred.push_back([this, type] {
-        fQueuedNotifications.erase(type);
+        auto queued = std::find(fQueuedNotifications.begin(), fQueuedNotifications.end(), type);
+        if (queued != fQueuedNotifications.end()) fQueuedNotifications.erase(queued);
+        ++sQueueGeneration;
         Notify(type);
     });
 }
+
+uint64_t Host::QueueGeneration() { return sQueueGeneration; }
 
 void Host::Defer(std::function<void()> action) { fDeferred.push_back(std::move(action)); }
 
@@ -180,6 +193,7 @@ void Host::FlushDeferred() {
         fLog.Write("deferred work dropped: the plug-in keeps changing the document");
         fDeferred.clear();
         fQueuedNotifications.clear();
+        ++sQueueGeneration;
     }
     fFlushing = false;
 }

@@ -116,6 +116,9 @@ public:
     // Work done once the current plug-in call has returned, never inside a suite call:
     // notifications caused by document changes (each type queued once) and tool selection messages.
     void QueueNotification(const std::string& type);
+    // Changes whenever a queued notification type may have left the queue, and when a host comes
+    // or goes: a type queued while it had a value is still queued while it keeps it.
+    static uint64_t QueueGeneration();
     void Defer(std::function<void()> action);
     // Runs the queued work (and what it queues in turn) when no plug-in call is running.
     void FlushDeferred();
@@ -146,7 +149,7 @@ private:
     std::unique_ptr<Preferences> fPreferences;
     std::unique_ptr<Document> fDocument;
     std::deque<std::function<void()>> fDeferred;
-    std::set<std::string> fQueuedNotifications;
+    std::vector<std::string> fQueuedNotifications;  // each type once, in the order queued
     std::deque<PickerAnswer> fPickerAnswers;
     std::deque<ColorDialogAnswer> fColorDialogAnswers;
     std::vector<ColorDialogRequest> fColorDialogRequests;

@@ -84,22 +84,29 @@ private:
 double HairlineWidth() { return 1.0 / HXW_GetDocumentScaleFactor(); }
 
 // Tells the line type of art during one operation. Selections are mostly stroked with a few
-// colours: the custom colour last asked about is remembered with its answer.
+// colours: the custom colour last asked about is remembered with its answer, so that art of the
+// same colour as the art before it is told by comparing colour handles.
 class LineTypeReader {
 public:
     LineTypeReader() : fHairline(HairlineWidth()) {}
 
-    bool Read(AIArtHandle art, std::string& name) {
+    // The art's line type, null when it is not line-type art. The name stays as it is until the
+    // next call.
+    const std::string* Read(AIArtHandle art) {
         AICustomColorHandle colour = nullptr;
-        if (!LineTypePaint(art, fHairline, &colour)) return false;
+        if (!LineTypePaint(art, fHairline, &colour)) return nullptr;
         if (!fKnown || colour != fColour) {
             fKnown = true;
             fColour = colour;
             fIsLineType = SpotColourName(colour, fName);
+            ++fColourChanges;
         }
-        if (fIsLineType) name = fName;
-        return fIsLineType;
+        return fIsLineType ? &fName : nullptr;
     }
+
+    // Counts the changes of the colour asked about: an answer worked out from the line type read
+    // holds while the count stays the same.
+    uint64_t ColourChanges() const { return fColourChanges; }
 
     // Paint of line-type art: no fill, an overprinted stroke of a custom colour at the hairline.
     static bool LineTypePaint(AIArtHandle art, double hairline, AICustomColorHandle* colour) {
@@ -134,6 +141,7 @@ private:
     AICustomColorHandle fColour = nullptr;
     bool fIsLineType = false;
     std::string fName;
+    uint64_t fColourChanges = 0;
 };
 
 // Moves art to the bottom of the layer's art group: 0 and moved, 0 and added to lockedOrHidden when
@@ -149,50 +157,55 @@ ASErr MoveArtToLayer(AIArtHandle art, AILayerHandle layer, ArtSet& lockedOrHidde
     return sAIArt->ReorderArt(art, kPlaceInsideOnBottom, group);
 }
 
-// The layers of the line types during one move. A line type's layer is looked up by its title for
-// every path: making a missing layer may gather the other plug-ins' layers, which puts copies in
-// their place. What a layer allows (and its art group) is asked once per layer until a layer is
-// made, which is the only change to the layers during a move.
+// The layers of the line types during one move. Making a missing layer may gather the other
+// plug-ins' layers, which puts copies in their place and deletes the originals: every layer found
+// before is looked up again by its title after a layer was made, which is the only change to the
+// layers during a move. Until then a line type's layer, what it allows and its art group are asked
+// once.
 class LineTypeTargets {
 public:
     // 0 and the layer's art group, null when the layer is hidden or locked; else an error.
     ASErr Find(const std::string& name, AIArtHandle* group) {
         *group = nullptr;
-        const ai::UnicodeString& title = Title(name);
-        AILayerHandle layer = nullptr;
-        if (ASErr error = sAILayer->GetLayerByTitle(&layer, title)) return error;
-        if (!layer) {
-            fLayers.clear();
-            if (ASErr error = CreateMissingLineTypeLayers(name)) return error;
-            if (ASErr error = sAILayer->GetLayerByTitle(&layer, title)) return error;
-            if (!layer) return kAINotFoundErr;
-        }
-        auto known = fLayers.find(layer);
-        if (known == fLayers.end()) {
+        auto known = fTargets.find(name);
+        if (known == fTargets.end()) {
             Target target;
-            HXW_AILayer wrapper(layer);
-            if (wrapper.IsVisible() && wrapper.IsEditable()) {
-                target.group = wrapper.GetLayerArt();
-                if (!target.group) return kAINotFoundErr;
-            }
-            known = fLayers.emplace(layer, target).first;
+            if (ASErr error = Look(name, target)) return error;
+            known = fTargets.emplace(name, target).first;
         }
         *group = known->second.group;
         return 0;
     }
 
+    // Counts the layers made: what was found before a layer was made is found again.
+    uint64_t LayersMade() const { return fLayersMade; }
+
 private:
     struct Target {
         AIArtHandle group = nullptr;  // null: hidden or locked
     };
-    const ai::UnicodeString& Title(const std::string& name) {
-        auto it = fTitles.find(name);
-        if (it == fTitles.end()) it = fTitles.emplace(name, ai::UnicodeString::FromUTF8(name)).first;
-        return it->second;
+
+    ASErr Look(const std::string& name, Target& target) {
+        const ai::UnicodeString title = ai::UnicodeString::FromUTF8(name);
+        AILayerHandle layer = nullptr;
+        if (ASErr error = sAILayer->GetLayerByTitle(&layer, title)) return error;
+        if (!layer) {
+            fTargets.clear();
+            ++fLayersMade;
+            if (ASErr error = CreateMissingLineTypeLayers(name)) return error;
+            if (ASErr error = sAILayer->GetLayerByTitle(&layer, title)) return error;
+            if (!layer) return kAINotFoundErr;
+        }
+        HXW_AILayer wrapper(layer);
+        if (wrapper.IsVisible() && wrapper.IsEditable()) {
+            target.group = wrapper.GetLayerArt();
+            if (!target.group) return kAINotFoundErr;
+        }
+        return 0;
     }
 
-    std::map<std::string, ai::UnicodeString> fTitles;
-    std::map<AILayerHandle, Target> fLayers;
+    std::map<std::string, Target> fTargets;
+    uint64_t fLayersMade = 0;
 };
 
 }  // namespace
@@ -276,10 +289,26 @@ ASErr MoveSelectionToLineTypeLayers(const std::set<std::string>& names) {
     CollectSelectedArt(paths, failed);
     LineTypeReader reader;
     LineTypeTargets targets;
-    std::string lineType;
+    // What the line type last read asks for, worked out again when the colour changes or a layer
+    // was made; an error is asked about again with the next path.
+    uint64_t colourSeen = 0;
+    uint64_t layersSeen = 0;
+    bool wanted = false;
+    ASErr found = 0;
+    AIArtHandle group = nullptr;
     for (AIArtHandle art : paths) {
-        AIArtHandle group = nullptr;
-        if (!reader.Read(art, lineType) || !names.count(lineType) || targets.Find(lineType, &group) != 0) {
+        const std::string* lineType = reader.Read(art);
+        if (!lineType) {
+            failed.insert(art);
+            continue;
+        }
+        if (colourSeen != reader.ColourChanges() || layersSeen != targets.LayersMade()) {
+            wanted = names.count(*lineType) != 0;
+            found = wanted ? targets.Find(*lineType, &group) : 0;
+            colourSeen = found ? 0 : reader.ColourChanges();
+            layersSeen = targets.LayersMade();
+        }
+        if (!wanted || found != 0) {
             failed.insert(art);
         } else if (!group) {
             lockedOrHidden.insert(art);
@@ -298,8 +327,12 @@ void GetSelectedLineTypes(std::set<std::string>& names) {
     ArtSet others;
     CollectSelectedArt(paths, others);
     LineTypeReader reader;
-    std::string lineType;
+    uint64_t colourSeen = 0;
     for (AIArtHandle art : paths) {
-        if (reader.Read(art, lineType)) names.insert(lineType);
+        const std::string* lineType = reader.Read(art);
+        if (lineType && colourSeen != reader.ColourChanges()) {
+            colourSeen = reader.ColourChanges();
+            names.insert(*lineType);
+        }
     }
 }

@@ -29,20 +29,36 @@ inline bool Failing(const char* operation) {
     return true;
 }
 
+// A notification type the suites queue after a change. A run of changes queues it once: until it
+// may have left the queue, asking again is a comparison of two numbers.
+class QueuedNotification {
+public:
+    explicit constexpr QueuedNotification(const char* type) : fType(type) {}
+    void Queue() {
+        if (fGeneration == Host::QueueGeneration()) return;
+        CurrentHost().QueueNotification(fType);
+        fGeneration = Host::QueueGeneration();
+    }
+
+private:
+    const char* fType;
+    uint64_t fGeneration = 0;  // never a generation
+};
+
 // The document changed: the plug-in hears of it after the current call.
-inline const std::string kArtPropertiesChangedNotifier = "AI Art Properties Changed Notifier";
-inline const std::string kDocumentChangedNotifier = "AI Document Changed Notifier";
-inline const std::string kArtSelectionChangedNotifier = "AI Art Selection Changed Notifier";
+inline QueuedNotification sArtPropertiesChanged{"AI Art Properties Changed Notifier"};
+inline QueuedNotification sDocumentChanged{"AI Document Changed Notifier"};
+inline QueuedNotification sArtSelectionChanged{"AI Art Selection Changed Notifier"};
 inline void ArtPropertiesChanged() {
-    CurrentHost().QueueNotification(kArtPropertiesChangedNotifier);
-    CurrentHost().QueueNotification(kDocumentChangedNotifier);
+    sArtPropertiesChanged.Queue();
+    sDocumentChanged.Queue();
 }
-inline void DocumentChanged() { CurrentHost().QueueNotification(kDocumentChangedNotifier); }
+inline void DocumentChanged() { sDocumentChanged.Queue(); }
 // Like the real host, a change of the selection is also a change of the selected art's properties.
 inline void SelectionChanged() {
-    CurrentHost().QueueNotification(kArtSelectionChangedNotifier);
-    CurrentHost().QueueNotification(kArtPropertiesChangedNotifier);
-    CurrentHost().QueueNotification(kDocumentChangedNotifier);
+    sArtSelectionChanged.Queue();
+    sArtPropertiesChanged.Queue();
+    sDocumentChanged.Queue();
 }
 
 }  // namespace dh

@@ -119,6 +119,38 @@ TEST_F(HostSuitesTest, NotificationsArriveAfterTheCallReturns) {
                                                       "notify AI Document Changed Notifier"}));
 }
 
+// Each type is queued once for a run of changes, and queued again for the changes after it was
+// sent, in this host and in the next one.
+TEST_F(HostSuitesTest, EveryRunOfChangesIsFollowedByItsNotifications) {
+    const std::vector<std::string> notified = {"notify AI Art Properties Changed Notifier",
+                                               "notify AI Document Changed Notifier"};
+    Start();
+    for (int round = 0; round < 3; ++round) {
+        sFake.events.clear();
+        ASSERT_EQ(ChooseMenuItem(*fHost, *fHost->UI().FindItemByText("Do It")), 0);
+        EXPECT_EQ(std::vector<std::string>(sFake.events.end() - 2, sFake.events.end()), notified) << round;
+    }
+
+    // Changes outside a plug-in call wait for the host to settle; two changes, one notification each.
+    sFake.events.clear();
+    auto* art = Suite<AIArtSuite>("AI Art Suite", 1021);
+    AIArtHandle made = nullptr;
+    ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), 0);
+    ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), 0);
+    EXPECT_TRUE(sFake.events.empty());
+    fHost->FlushDeferred();
+    EXPECT_EQ(sFake.events, notified);
+
+    // A host that goes with notifications queued leaves nothing queued for the next.
+    ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), 0);
+    fHost.reset();
+    Start();
+    art = Suite<AIArtSuite>("AI Art Suite", 1021);
+    ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), 0);
+    fHost->FlushDeferred();
+    EXPECT_EQ(sFake.events, notified);
+}
+
 TEST_F(HostSuitesTest, MenuErrorFailsTheScriptLine) {
     Start();
     sFake.goResult = kAIInjectedFailureErr;

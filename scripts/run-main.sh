@@ -5,8 +5,9 @@
 # host/samples/sticker-sheet.json for a cutting table. It writes to build/main-job/:
 #   before.svg, after.svg    the sheet as the designer delivered it and as the plug-in left it
 #   result.json              the prepared document (dirohost's JSON)
-#   palette-*.png            the line-type palette, light and dark (and the register-marks dialog
-#                            once that command runs in the session)
+#   palette-*.png            the line-type palette, light and dark
+#   *-dialog-*.png,          the register-marks and preferences dialogs and the legal notices,
+#   legal-notices-*.png      light and dark
 #   session.txt, host.log    what the session printed, and the host's log of every event
 #   errors.txt               only when the session failed: what went wrong
 # and ends with a short summary. Exit status: dirohost's (0 when every step and check held).

@@ -87,7 +87,7 @@ TEST_F(MainJobTest, TheSessionPreparesTheStickerSheetAndEveryPictureIsWritten) {
     }
 
     // Each picture is a PNG of its widget's size: the palette's panel, 240 x 248 at the interface
-    // scale 1; the register-marks dialog as it lays itself out, the same in light and dark.
+    // scale 1; each dialog as it lays itself out, the same in light and dark.
     const std::vector<std::string> grabs = GrabsOf(session);
     ASSERT_GE(grabs.size(), 2u);
     std::map<std::string, QSize> dialogSizes;

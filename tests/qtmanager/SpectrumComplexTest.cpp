@@ -25,10 +25,7 @@ protected:
     QImage Draw(QStyle::ComplexControl control, const QStyleOptionComplex& option, const QWidget* widget = nullptr) {
         QImage image = Canvas(option.rect.right() + 1, option.rect.bottom() + 1);
         QPainter painter(&image);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(11);
-        font.setStyleStrategy(QFont::NoAntialias);
-        painter.setFont(font);
+        painter.setFont(CrispFont());
         Style()->drawComplexControl(control, &option, &painter, widget);
         return image;
     }

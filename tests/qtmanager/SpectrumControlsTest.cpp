@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         SpectrumStyleTest::SetUp();
         Access::SetTagColours();
-        fFont = QFont(QStringLiteral("DejaVu Sans"));
-        fFont.setPixelSize(11);
-        fFont.setStyleStrategy(QFont::NoAntialias);  // text pixels in the pen's own colour
+        fFont = CrispFont();
     }
 
     QImage Draw(QStyle::ControlElement element, const QStyleOption& option, const QWidget* widget = nullptr) {

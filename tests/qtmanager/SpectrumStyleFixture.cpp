@@ -78,6 +78,13 @@ void SpectrumStyleTest::TearDown() {
 
 QSpectrumStyle* SpectrumStyleTest::Style() const { return QSpectrumStyle::GetMasterInstance(); }
 
+QFont CrispFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 QImage Canvas(int width, int height) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(kSentinel);

@@ -90,6 +90,9 @@ private:
     const AIUserInterfaceThemeSuite* fTheme = nullptr;
 };
 
+// An 11-pixel DejaVu Sans without antialiasing: text pixels come out in the pen's own colour.
+QFont CrispFont();
+
 // A canvas filled with a colour no routine draws.
 const QColor kSentinel(255, 0, 255);
 QImage Canvas(int width, int height);

@@ -13,4 +13,5 @@ CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TY
   -DFYRNEL_HOST_VERSIONS=26
 cmake --build "$build" --target fuzzers --parallel "$(nproc)"
 cd "$build"
-ctest --output-on-failure -R '^fuzz\.' --timeout $((seconds + 120))
+# Each target runs on one core: as many at once as there are cores.
+ctest --output-on-failure -R '^fuzz\.' --timeout $((seconds + 120)) --parallel "$(nproc)"

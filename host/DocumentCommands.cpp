@@ -13,6 +13,7 @@
 #include "host/document/Document.h"
 #include "host/document/DocumentJson.h"
 #include "host/document/DocumentSvg.h"
+#include "host/suites/SuiteHelpers.h"
 
 namespace dh {
 namespace {
@@ -104,8 +105,7 @@ Art* NewShape(Host& host, const std::vector<AIRealPoint>& points, bool closed, c
     art->style.stroke.color = paint.stroke;
     art->style.stroke.width = paint.width;
     d.Changed(art);
-    host.QueueNotification("AI Art Properties Changed Notifier");
-    host.QueueNotification("AI Document Changed Notifier");
+    ArtPropertiesChanged();
     return art;
 }
 
@@ -152,14 +152,14 @@ void AddDocumentCommands(ScriptCommands& c) {
               }
               d.SetCurrentLayer(layer);
               d.LayersChanged();
-              host.QueueNotification("AI Document Changed Notifier");
+              DocumentChanged();
           });
     c.Add("delete-layer", "delete-layer \"TITLE\"", 1, 1, [](Host& host, const Args& a) {
         Document& d = Doc(host);
         Layer* layer = d.FindLayer(a[0]);
         if (!layer) throw ScriptError("no layer \"" + a[0] + "\"");
         d.DeleteLayer(layer);
-        host.QueueNotification("AI Document Changed Notifier");
+        DocumentChanged();
     });
     c.Add("expect-layers", "expect-layers \"TITLE\"...   (the layers from the top, exactly)", 0, kMany,
           [](Host& host, const Args& a) {
@@ -239,9 +239,7 @@ void AddDocumentCommands(ScriptCommands& c) {
             if (!art) throw ScriptError("no art named \"" + a[0] + "\"");
             art->attributes |= kArtSelected;
         }
-        host.QueueNotification("AI Art Selection Changed Notifier");
-        host.QueueNotification("AI Art Properties Changed Notifier");
-        host.QueueNotification("AI Document Changed Notifier");
+        SelectionChanged();
     });
     c.Add("menu", "menu \"ITEM TEXT\"", 1, 1, [](Host& host, const Args& a) {
         MenuItemRecord* item = host.UI().FindItemByText(a[0]);

@@ -2,6 +2,8 @@
 // corruption in the table is one change to it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -95,11 +97,13 @@ TEST(BinaryReader, SampleMatchesTheByteLevelFixture) {
     EXPECT_EQ(Lookup(db.get(), "q.c"), "x");
 
     // Through a file, too.
-    const std::string path = testing::TempDir() + "/sample.rdb";
+    // A file of this process's own: the tests of other programs run side by side.
+    const std::string path = testing::TempDir() + "/sample-" + std::to_string(::getpid()) + ".rdb";
     FILE* file = std::fopen(path.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
     Database fromFile(TQRDB_ReadBinaryFile(path.c_str()));
+    std::remove(path.c_str());
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(Lookup(fromFile.get(), "Menu.Open"), "Ouvrir");
 }

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "localisation/Locale.h"
 #include "platform/BundleResources.h"
 #include "platform/PreferredLanguages.h"
@@ -19,7 +21,7 @@ public:
         Reset();
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
         fRoot = std::filesystem::path(testing::TempDir()) /
-                (std::string("locale-") + info->test_suite_name() + "-" + info->name());
+                (std::string("locale-") + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(fRoot);
         std::filesystem::create_directories(Resources());
     }

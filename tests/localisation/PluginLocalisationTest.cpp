@@ -174,8 +174,10 @@ protected:
     void StartWithCatalogue(dh::Host& host) {
         host.UseEntryPoint(PluginMain);
         ASSERT_EQ(host.Startup(), 0);
-        // A domain of test texts, loaded next to the plug-in's own.
-        const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "alert-texts";
+        // A domain of test texts, loaded next to the plug-in's own; a folder of this process's own,
+        // since the programs of every host version run side by side.
+        const std::filesystem::path folder =
+            std::filesystem::path(testing::TempDir()) / ("alert-texts-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "alerts.asc")
             << "\"Could not place %d marks on %s\\.\" = \"Impossible de placer %d repères sur %s.\"\n"

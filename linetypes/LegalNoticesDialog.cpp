@@ -36,7 +36,7 @@ void LegalNoticesDialog::InitItems() {
     if (fPlugin && fPlugin->GetResourcesPath()) {
         text = ReadJoinedLines(std::string(fPlugin->GetResourcesPath()) + "/LegalNotices.html");
     }
-    fTextView->document()->setHtml(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    fTextView->SetNotices(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
     fTextView->scrollToAnchor(QStringLiteral("Copyright"));
 }
 

@@ -10,6 +10,9 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "AIPreference.h"
@@ -89,12 +92,72 @@ QColor Derive(const ChannelCoeffRows& table, const QColor& from, bool dark) {
 // The gray Qt calls qGray: (11 red + 16 green + 5 blue) / 32.
 int GrayOf(const QColor& color) { return qGray(color.rgb()); }
 
+// The host's brightness as a gray level, dark below kDarkLevels.
+bool IsDarkLevel(int level) { return level < kDarkLevels; }
+
+// The colour of the host's own scheme that goes with `given`: the one through `wanted` at the
+// brightness level whose colour through `table` lies nearest `given` (window background and text
+// of one panel).
+QColor SchemePartner(const CoeffRows& table, const QColor& given, const CoeffRows& wanted) {
+    const int target = GrayOf(given);
+    int nearest = kBrightestLevel;
+    int distance = INT_MAX;
+    for (int level = kBrightestLevel; level >= 0; --level) {
+        const int d = std::abs(ApplyCoeffs(table[Row(IsDarkLevel(level))], level) - target);
+        if (d < distance) {
+            distance = d;
+            nearest = level;
+        }
+    }
+    const int gray = ApplyCoeffs(wanted[Row(IsDarkLevel(nearest))], nearest);
+    return QColor(gray, gray, gray);
+}
+
+// Text that belongs with the background: dark on a light panel, light on a dark one.
+bool ReadableTogether(const QColor& background, const QColor& text) {
+    return background.isValid() && text.isValid() && IsDarkLevel(GrayOf(background)) != IsDarkLevel(GrayOf(text));
+}
+
 void SetForAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
     palette.setColor(QPalette::All, role, color);
 }
 
 void SetDisabled(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
     palette.setColor(QPalette::Disabled, role, color);
+}
+
+// Relative luminance as the web's contrast rule defines it (sRGB channels made linear).
+double Luminance(const QColor& color) {
+    auto linear = [](double c) {
+        using namespace SpectrumContrast;
+        return c <= kLinearLimit ? c / kLinearSlope : std::pow((c + kGammaOffset) / (1 + kGammaOffset), kGamma);
+    };
+    using namespace SpectrumContrast;
+    return kRedWeight * linear(color.redF()) + kGreenWeight * linear(color.greenF()) +
+           kBlueWeight * linear(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + SpectrumContrast::kFlare) / (std::min(la, lb) + SpectrumContrast::kFlare);
+}
+
+// Active and inactive links in the accent colour, taken toward black on a light base and toward
+// white on a dark one just as far as it takes to read on the base. The disabled links stay.
+void SetLinks(QPalette& palette, const QColor& accent, const QColor& base) {
+    using namespace SpectrumContrast;
+    const QColor disabled = palette.color(QPalette::Disabled, QPalette::Link);
+    const QColor disabledVisited = palette.color(QPalette::Disabled, QPalette::LinkVisited);
+    const int away = Contrast(Qt::black, base) >= Contrast(Qt::white, base) ? 0 : 255;
+    QColor link = accent;
+    for (int step = 1; step <= kLinkSteps && Contrast(link, base) < kLinkMinimum; ++step) {
+        auto toward = [&](int channel) { return channel + (away - channel) * step / kLinkSteps; };
+        link = QColor(toward(accent.red()), toward(accent.green()), toward(accent.blue()));
+    }
+    SetForAllGroups(palette, QPalette::Link, link);
+    SetForAllGroups(palette, QPalette::LinkVisited, link);
+    SetDisabled(palette, QPalette::Link, disabled);
+    SetDisabled(palette, QPalette::LinkVisited, disabledVisited);
 }
 
 // A widget with a style sheet is repolished around a palette change.
@@ -158,8 +221,8 @@ QPalette QSpectrumStyle::GetPalette(const QWidget* widget, const char* className
 }
 
 void QSpectrumStyle::SetupUIColorScheme(double brightness) {
-    const int gray = brightness > 0 ? static_cast<int>(std::min(brightness, 1.0) * 255) : 0;
-    const bool dark = gray < 128;
+    const int gray = brightness > 0 ? static_cast<int>(std::min(brightness, 1.0) * kBrightestLevel) : 0;
+    const bool dark = IsDarkLevel(gray);
     const int background = ApplyCoeffs(kWindowBgColorBaseCoeffs[Row(dark)], gray);
     const int text = ApplyCoeffs(kWindowFgColorBaseCoeffs[Row(dark)], gray);
     sWindowBgColor = QColor(background, background, background);
@@ -174,11 +237,17 @@ void QSpectrumStyle::UpdateAIUIColorScheme() {
         AIUIThemeColor color{};
         color.alpha = 1.0;
         color.red = color.green = color.blue = 0.0;
-        if (theme->GetUIComponentColor(kAIUIComponentPanel, kAIUIItemPanelBackground, &color) == 0) {
-            sWindowBgColor = QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
-        }
-        if (theme->GetUIComponentColor(kAIUIComponentPanel, kAIUIItemPanelText, &color) == 0) {
-            sWindowFgColor = QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
+        const bool background = theme->GetUIComponentColor(kAIUIComponentPanel, kAIUIItemPanelBackground, &color) == 0;
+        if (background) sWindowBgColor = QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
+        const bool text = theme->GetUIComponentColor(kAIUIComponentPanel, kAIUIItemPanelText, &color) == 0;
+        if (text) sWindowFgColor = QColor::fromRgbF(color.red, color.green, color.blue, color.alpha);
+        // A colour the theme did not give keeps its value while it still reads on the one it gave;
+        // when it has none yet, or it belongs to the other scheme (white text on a light panel),
+        // it is the host's own colour that goes with the one given.
+        if (background && !text && !ReadableTogether(sWindowBgColor, sWindowFgColor)) {
+            sWindowFgColor = SchemePartner(kWindowBgColorBaseCoeffs, sWindowBgColor, kWindowFgColorBaseCoeffs);
+        } else if (text && !background && !ReadableTogether(sWindowBgColor, sWindowFgColor)) {
+            sWindowBgColor = SchemePartner(kWindowFgColorBaseCoeffs, sWindowFgColor, kWindowBgColorBaseCoeffs);
         }
         UpdateStyle();
         return;
@@ -197,7 +266,7 @@ void QSpectrumStyle::UpdateStyle() {
     const QColor& window = sWindowBgColor;
 
     const bool wasDark = sDarkMode;
-    sDarkMode = GrayOf(window) < 128;
+    sDarkMode = IsDarkLevel(GrayOf(window));
     if (qApp) qApp->setProperty(kPropDarkMode, sDarkMode);
 
     sEditBgColor = Derive(kEditBgColorCoeffs, window, sDarkMode);
@@ -306,8 +375,7 @@ QPalette QSpectrumStyle::standardPalette() const {
 
     const int focusGray = GrayOf(sFocusColor);
     const QColor disabledLink = Blend(kHalf, w, kHalf, QColor(focusGray, focusGray, focusGray));
-    SetForAllGroups(palette, QPalette::Link, sFocusColor);
-    SetForAllGroups(palette, QPalette::LinkVisited, sFocusColor);
+    SetLinks(palette, sFocusColor, sEditBgColor);
     SetDisabled(palette, QPalette::Link, disabledLink);
     SetDisabled(palette, QPalette::LinkVisited, disabledLink);
 
@@ -341,6 +409,7 @@ void QSpectrumStyle::UpdatePalette() {
     SetForAllGroups(sViewPalette, QPalette::HighlightedText, sViewHighlightFgColor);
     SetDisabled(sViewPalette, QPalette::Highlight, mix(sViewBgColor, sViewHighlightBgColor));
     SetDisabled(sViewPalette, QPalette::HighlightedText, mix(sViewBgColor, sViewHighlightFgColor));
+    SetLinks(sViewPalette, sFocusColor, sViewBgColor);
 
     sPopupPalette = sViewPalette;
     SetForAllGroups(sPopupPalette, QPalette::Base, sPopupBgColor);
@@ -349,6 +418,7 @@ void QSpectrumStyle::UpdatePalette() {
     SetDisabled(sPopupPalette, QPalette::Text, mix(sPopupBgColor, sViewFgColor));
     SetDisabled(sPopupPalette, QPalette::Highlight, mix(sPopupBgColor, sPopupHighlightBgColor));
     SetDisabled(sPopupPalette, QPalette::HighlightedText, mix(sPopupBgColor, sViewHighlightFgColor));
+    SetLinks(sPopupPalette, sFocusColor, sPopupBgColor);
 
     if (!qApp) return;
     QList<QWidget*> hostLook;

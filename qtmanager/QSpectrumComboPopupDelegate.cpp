@@ -12,18 +12,15 @@
 
 #include <algorithm>
 
+#include "qtmanager/QSpectrumMetrics.h"
+#include "qtmanager/QSpectrumPaintSupport.h"
 #include "qtmanager/TQADMShared.h"
 
 namespace TQADMQtManager {
 namespace {
 
-// Room at the left of every row but section titles, where the current item's check mark goes.
-constexpr int kCheckMarkIndent = 16;
-constexpr int kExtraWidth = 16;
-constexpr int kExtraHeight = 4;
-constexpr int kFontExtraHeight = 6;
-constexpr int kSeparatorSize = 5;
-constexpr int kSectionTitleWeight = 75;
+using namespace SpectrumPopup;
+
 // A client's mark on a row that is never shown as the current item.
 constexpr int kNotCurrentRole = Qt::UserRole + 10;
 constexpr const char* kSeparatorDescription = "separator";
@@ -78,8 +75,8 @@ void QSpectrumStyle::ComboPopupDelegate::setupTabulation(const QStyleOptionViewI
                                                          const QModelIndex& index) const {
     fTabs.clear();
     const QWidget* view = option.widget;
-    const QVariant positions = view ? view->property(kPropTextTabulation) : QVariant();
-    if (!positions.isValid() || positions.isNull()) return;
+    QVector<int> positions;
+    if (!ReadTabStops(view, &positions)) return;
 
     const QStyle* style = view->style();
     const int margin = style->pixelMetric(PM_FocusFrameHMargin, nullptr, view);
@@ -90,9 +87,7 @@ void QSpectrumStyle::ComboPopupDelegate::setupTabulation(const QStyleOptionViewI
             GetIconPixmap(icon, option.decorationSize, nullptr, view, option.state & State_Enabled, false);
         textStart = margin + pixmap.width() + 2 * margin + 4;
     }
-    for (const QVariant& position : positions.toList()) {
-        fTabs.append(QTextOption::Tab(position.toInt() - textStart, QTextOption::LeftTab));
-    }
+    for (int position : positions) fTabs.append(QTextOption::Tab(position - textStart, QTextOption::LeftTab));
 }
 
 QSize QSpectrumStyle::ComboPopupDelegate::sizeHint(const QStyleOptionViewItem& option,

@@ -26,6 +26,10 @@ namespace SpectrumCoeffs {
 
 constexpr int kLightRow = 0;
 constexpr int kDarkRow = 1;
+// The host's brightness as a gray level 0 to kBrightestLevel; levels below kDarkLevels (and window
+// backgrounds whose gray is below it) take the dark row.
+constexpr int kBrightestLevel = 255;
+constexpr int kDarkLevels = 128;
 
 // From the host brightness as a gray level.
 constexpr CoeffRows kWindowBgColorBaseCoeffs{{{255, -127, 240, -56}, {127, -127, 83, -33}}};
@@ -75,6 +79,22 @@ constexpr int kDisabledLight = 105;
 constexpr int kDisabledDark = 105;
 constexpr int kDisabledShadow = 125;
 }  // namespace SpectrumMix
+
+// Links must read on their base: at least kLinkMinimum times the contrast, by the web's contrast
+// rule (relative luminance of linear sRGB). The accent is taken toward black or white in
+// kLinkSteps steps until it does.
+namespace SpectrumContrast {
+constexpr double kLinkMinimum = 4.5;
+constexpr int kLinkSteps = 40;
+constexpr double kLinearLimit = 0.03928;
+constexpr double kLinearSlope = 12.92;
+constexpr double kGammaOffset = 0.055;
+constexpr double kGamma = 2.4;
+constexpr double kRedWeight = 0.2126;
+constexpr double kGreenWeight = 0.7152;
+constexpr double kBlueWeight = 0.0722;
+constexpr double kFlare = 0.05;
+}  // namespace SpectrumContrast
 
 // Shapes of the painting routines.
 namespace SpectrumShape {
@@ -156,6 +176,14 @@ constexpr int kSpinAutoRepeatThreshold = 300;
 constexpr int kSpinButtonWidth = 16;          // the step buttons' column at the left
 constexpr int kComboArrowWidth = 16;          // the arrow area at the right
 constexpr int kSliderGrooveEndInset = 3;
+// Values to positions: ranges up to this map exactly rounded, as Qt maps them; wider ones truncate.
+constexpr long long kSliderExactRange = 2147483647 / 4096;
+// Tick marks: single steps closer than this many pixels give way to page steps.
+constexpr int kSliderTickMinDistance = 3;
+// Tick marks above end this far short of the tick-mark offset; those below start this far past
+// the offset and the handle's thickness.
+constexpr int kSliderTickAboveGap = 2;
+constexpr int kSliderTickBelowGap = 1;
 constexpr long long kScrollBarMaxProportionalRange = 1073741823;  // 2^30 - 1
 }  // namespace SpectrumMetrics
 
@@ -215,5 +243,16 @@ constexpr int kSliderHandleHalo = 2;
 // Group boxes: the gap cut out of the frame on each side of the title.
 constexpr int kGroupBoxTitleGap = 2;
 }  // namespace SpectrumElement
+
+// The rows of a combo box's popup list.
+namespace SpectrumPopup {
+// Room at the left of every row but section titles, where the current item's check mark goes.
+constexpr int kCheckMarkIndent = 16;
+constexpr int kExtraWidth = 16;               // added to the item delegate's size of a row
+constexpr int kExtraHeight = 4;
+constexpr int kFontExtraHeight = 6;           // a row is at least the font's height and this
+constexpr int kSeparatorSize = 5;             // a separator row, both ways
+constexpr int kSectionTitleWeight = 75;       // bold
+}  // namespace SpectrumPopup
 
 }  // namespace TQADMQtManager

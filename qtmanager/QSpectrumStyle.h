@@ -7,6 +7,7 @@
 //   QSpectrumStylePainting.cpp  painting routines: colour per state, frames, arrows, icons, text
 //   QSpectrumStyleMetrics.cpp   pixel metrics, contents sizes, hints, spacing, sub-elements
 //   QSpectrumStyleGeometry.cpp  sub-control rectangles of spin boxes, combo boxes, scroll bars, sliders
+//   QSpectrumStyleSliderScale.cpp  values to positions along sliders and scroll bars, tick marks
 //   QSpectrumStylePrimitives.cpp  primitive elements: frames, panels, indicators, arrows
 //   QSpectrumStyleControls.cpp  control elements: button bevels and labels, scroll-bar parts, size grip
 //   QSpectrumStyleTabs.cpp      tab shapes and labels, the tab widget's frame
@@ -37,6 +38,7 @@
 class QElapsedTimer;
 class QStyleOptionFrame;
 class QStyleOptionHeader;
+class QStyleOptionSlider;
 
 namespace TQADMQtManager {
 
@@ -120,6 +122,9 @@ public:
                          const QWidget* widget = nullptr) const override;
     // A header section's rect grown so that neighbouring sections share one border line.
     static QRect HeaderSectionRect(const QStyleOptionHeader* header, const QWidget* widget);
+    // ---- Values along sliders and scroll bars (QSpectrumStyleSliderScale.cpp) ----
+    // QStyle::sliderPositionFromValue for every range two ints can span (computed in 64 bits).
+    static int SliderPositionFromValue(int minimum, int maximum, int value, int span, bool upsideDown);
 
     // ---- Element dispatch (QSpectrumStyle.cpp) ----
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -219,6 +224,8 @@ private:
     void DrawSlider(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
     void DrawToolButton(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
     void DrawGroupBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
+    // A slider's tick marks where the common style puts them (QSpectrumStyleSliderScale.cpp).
+    void DrawSliderTickmarks(const QStyleOptionSlider* slider, QPainter* painter, const QWidget* widget) const;
 
     static void UpdateAIUIColorScheme();
     static void UpdateStyle();

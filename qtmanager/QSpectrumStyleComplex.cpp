@@ -181,7 +181,7 @@ void QSpectrumStyle::DrawSlider(const QStyleOptionComplex* option, QPainter* pai
         ticks.subControls = SC_SliderTickmarks;
         const QPalette::ColorGroup group = (slider->state & State_Enabled) ? QPalette::Active : QPalette::Disabled;
         ticks.palette.setColor(QPalette::WindowText, slider->palette.color(group, QPalette::Dark));
-        QCommonStyle::drawComplexControl(CC_Slider, &ticks, painter, widget);
+        DrawSliderTickmarks(&ticks, painter, widget);
     }
     if (slider->subControls & SC_SliderHandle) {
         const QRect handle = proxy()->subControlRect(CC_Slider, slider, SC_SliderHandle, widget);

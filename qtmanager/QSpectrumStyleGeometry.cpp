@@ -7,7 +7,6 @@
 #include <QStyleOption>
 
 #include <algorithm>
-#include <climits>
 
 #include "qtmanager/QSpectrumMetrics.h"
 #include "qtmanager/QSpectrumStyle.h"
@@ -62,17 +61,6 @@ QRect ComboBoxRect(const QStyle* proxy, const QStyleOptionComboBox* combo, QStyl
     }
 }
 
-// QStyle::sliderPositionFromValue, also for ranges wider than an int, where Qt's own computation
-// overflows and puts the thumb far off the bar.
-int SliderPosition(int minimum, int maximum, int value, int span, bool upsideDown) {
-    const long long range = static_cast<long long>(maximum) - minimum;
-    if (range <= INT_MAX) return QStyle::sliderPositionFromValue(minimum, maximum, value, span, upsideDown);
-    if (span <= 0 || value < minimum) return 0;
-    if (value > maximum) return upsideDown ? span : 0;
-    const long long p = upsideDown ? static_cast<long long>(maximum) - value : static_cast<long long>(value) - minimum;
-    return static_cast<int>(static_cast<double>(p) * (static_cast<double>(span) / static_cast<double>(range)));
-}
-
 // Scroll bar. With both buttons at one end, groove and thumb end before the two buttons, so that
 // the thumb never lies under a button and can always be grabbed.
 QRect ScrollBarRect(const QStyle* proxy, const QStyleOptionSlider* bar, QStyle::SubControl sub, const QWidget* widget) {
@@ -110,8 +98,9 @@ QRect ScrollBarRect(const QStyle* proxy, const QStyleOptionSlider* bar, QStyle::
     int length = (range > kScrollBarMaxProportionalRange || proportional < sliderMin) ? sliderMin
                                                                                        : static_cast<int>(proportional);
     length = std::min(length, available);
-    const int start =
-        SliderPosition(bar->minimum, bar->maximum, bar->sliderPosition, available - length, bar->upsideDown) + startInset;
+    const int start = QSpectrumStyle::SliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
+                                                              available - length, bar->upsideDown) +
+                      startInset;
     const int end = start + length;
     switch (sub) {
         case QStyle::SC_ScrollBarSlider: {
@@ -139,8 +128,9 @@ QRect SliderRect(const QStyle* proxy, const QStyleOptionSlider* slider, QStyle::
             const int length = proxy->pixelMetric(QStyle::PM_SliderLength, slider, widget);
             const int thickness = proxy->pixelMetric(QStyle::PM_SliderControlThickness, slider, widget);
             const int space = proxy->pixelMetric(QStyle::PM_SliderSpaceAvailable, slider, widget);
-            const int position = QStyle::sliderPositionFromValue(slider->minimum, slider->maximum,
-                                                                 slider->sliderPosition, space, slider->upsideDown);
+            const int position = QSpectrumStyle::SliderPositionFromValue(slider->minimum, slider->maximum,
+                                                                         slider->sliderPosition, space,
+                                                                         slider->upsideDown);
             if (horizontal) {
                 return QRect(r.left() + position, r.top() + std::max(0, (r.height() - thickness) / 2), length, thickness);
             }

@@ -54,16 +54,6 @@ QWidget* PaintedWidget(const QPainter* painter) {
     return static_cast<QWidget*>(device);
 }
 
-// The widget's tab stops: absolute x positions; false when it has none.
-bool TabStops(const QPainter* painter, QVector<int>* stops) {
-    const QWidget* widget = PaintedWidget(painter);
-    if (!widget) return false;
-    const QVariant value = widget->property(kPropTextTabulation);
-    if (!value.isValid() || value.isNull() || !value.canConvert<QVariantList>()) return false;
-    for (const QVariant& stop : value.value<QVariantList>()) stops->append(stop.toInt());
-    return true;
-}
-
 }  // namespace
 
 QColor QSpectrumStyle::ResolveControlColor(const QColor* colors, unsigned count, State state, bool useFocus) {
@@ -162,12 +152,14 @@ void QSpectrumStyle::DrawMultiButtonFrame(const QRect& rect, const QStyleOption*
 
     painter->save();
     AntialiasingSwitch antialiasing(painter);
-    if (top) painter->setClipRect(rect.adjusted(0, 1, 0, 0), Qt::ReplaceClip);
+    painter->save();
+    // A joined top edge does not show: the rect without its top row, within the caller's clip.
+    if (top) painter->setClipRect(rect.adjusted(0, 1, 0, 0), Qt::IntersectClip);
     painter->setPen(SolidPen(outline, 1));
     painter->setBrush(ResolveControlColor(sMultiButtonBodyCtlColors, 5, state, false));
     painter->drawPath(path);
+    painter->restore();
     if (!standAlone && (state & State_HasFocus)) {
-        painter->setClipping(false);
         painter->setPen(SolidPen(sFocusColor, 1));
         painter->drawLine(QPointF(rect.left() + (roundBottomLeft ? 2.5 : 1.5), b),
                           QPointF(rect.right() - (roundBottomRight ? 1.5 : 0.5), b));
@@ -317,7 +309,7 @@ void QSpectrumStyle::UpdatePixmaps() {
 void QSpectrumStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                                   bool enabled, const QString& text, QPalette::ColorRole textRole) const {
     QVector<int> stops;
-    const bool tabulated = TabStops(painter, &stops);
+    const bool tabulated = ReadTabStops(PaintedWidget(painter), &stops);
 
     QString shown = text;
     const bool wraps = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);

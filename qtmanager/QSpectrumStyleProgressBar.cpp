@@ -22,7 +22,9 @@ QPainterPath Capsule(const QRectF& rect, qreal radius) {
     return path;
 }
 
-bool IsVertical(const QStyleOptionProgressBar* bar) { return !(bar->state & QStyle::State_Horizontal); }
+// As the progress bar itself tells it in Qt 5: by the option's orientation (State_Horizontal is
+// set along with it by QProgressBar, but not by every caller that builds an option).
+bool IsVertical(const QStyleOptionProgressBar* bar) { return bar->orientation == Qt::Vertical; }
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "qtmanager/CocoaIntegration.h"
 #include "qtmanager/DrawBordersHelper.h"
 #include "qtmanager/ModalDialogParent.h"
+#include "qtmanager/NativeStyleStandIn.h"
 #include "qtmanager/PlatformPluginPath.h"
 #include "qtmanager/QAppInstanceGuard.h"
 #include "qtmanager/QAppStyle.h"
@@ -461,7 +462,7 @@ QWidget* QtManager::GetModalDialogParent(QWidget* parent, bool aware) {
 QStyle* QtManager::CreateNativeStyleInstance(QObject* owner) {
     // The host platform's native style does not exist here; Fusion stands in for it.
     QStyle* style = QStyleFactory::create(QStringLiteral("macintosh"));
-    if (!style) style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (!style) style = new NativeStyleStandIn;
     if (owner && style) style->setParent(owner);
     return style;
 }

@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "dialogs/TQADM_Item.h"
@@ -129,6 +131,65 @@ TEST_F(LegalNoticesDialogTest, AMissingFileShowsAnEmptyView) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(shown, "");
     EXPECT_TRUE(Alerts().empty());
+}
+
+// Relative luminance and contrast as the web's contrast rule has them.
+double Luminance(const QColor& c) {
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double x = Luminance(a), y = Luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The host's interface brightness for one test, the lightest again after it.
+class HostBrightness {
+public:
+    explicit HostBrightness(double brightness) { Set(brightness); }
+    ~HostBrightness() { Set(1.0); }
+
+private:
+    static void Set(double brightness) {
+        TheHost().MutableOptions().uiBrightness = brightness;
+        EXPECT_EQ(TheHost().Notify("AI UI Brightness Changed Notifier"), 0);
+    }
+};
+
+// Links show in the view's own link colour, which reads on the view in the light and the dark
+// scheme (Qt alone gives them pure blue, 1.5:1 on the dark panel).
+TEST_F(LegalNoticesDialogTest, LinksReadInTheLightAndTheDarkScheme) {
+    WriteNotices("<p>Licence: <a href=\"https://example.org/licence\">the licence text, in full</a></p>");
+    for (const double brightness : {1.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "brightness " << brightness);
+        HostBrightness scheme(brightness);
+        QColor link, base, shown;
+        int linkPixels = 0, pureBlue = 0;
+        RunNotices([&](QDialog& dialog) {
+            LegalNoticesTextEdit* view = TextViewOf(dialog);
+            link = view->palette().color(QPalette::Active, QPalette::Link);
+            base = view->palette().color(QPalette::Active, QPalette::Base);
+            for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().charFormat().isAnchor()) shown = it.fragment().charFormat().foreground().color();
+                }
+            }
+            const QImage image = view->viewport()->grab().toImage();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    linkPixels += image.pixelColor(x, y) == link;
+                    pureBlue += image.pixelColor(x, y) == QColor(0, 0, 255);
+                }
+            }
+            ButtonNamed(dialog, "OK")->click();
+        });
+        EXPECT_EQ(shown, link);
+        EXPECT_GE(Contrast(link, base), 4.5) << "link (" << link.red() << ", " << link.green() << ", " << link.blue()
+                                             << ") on (" << base.red() << ", " << base.green() << ", " << base.blue()
+                                             << ")";
+        EXPECT_GT(linkPixels, 20) << "the link's text and underline";
+        EXPECT_EQ(pureBlue, 0);
+    }
 }
 
 TEST_F(LegalNoticesDialogTest, TheShippedNoticesNameThePluginAndTheLibrariesItShips) {

@@ -42,7 +42,9 @@ const AIPreferenceSuite kPreferences = {GetBoolean, PutBoolean, GetInteger, PutI
                                         PutReal,    GetString,  PutString,  Remove};
 
 AIErr GetUIComponentColor(int32_t component, int32_t item, AIUIThemeColor* color) {
-    if (sState.themeFails || component != 0 || item < 0 || item > 1) return FourCharCode("FAIL");
+    if (sState.themeFails || item == sState.themeFailingItem || component != 0 || item < 0 || item > 1) {
+        return FourCharCode("FAIL");
+    }
     const QColor& c = item == 0 ? sState.themeBackground : sState.themeText;
     color->red = c.redF();
     color->green = c.greenF();

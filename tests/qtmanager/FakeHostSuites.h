@@ -30,6 +30,7 @@ struct State {
     QColor themeBackground{240, 240, 240};
     QColor themeText{41, 41, 41};
     bool themeFails = false;
+    int themeFailingItem = -1;  // the one theme item (0 background, 1 text) that fails
     std::vector<PanelIconCall> panelIconCalls;
     int blocksAllocated = 0;
     int blocksFreed = 0;

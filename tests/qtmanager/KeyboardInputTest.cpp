@@ -398,7 +398,8 @@ TEST_F(KeyboardHandlersInQt, FocusedWidgetTypeFollowsItsFocusPolicy) {
     QWidget window;
     auto* edit = new QLineEdit(&window);
     auto* button = new QPushButton("OK", &window);
-    button->setFocusPolicy(Qt::TabFocus);
+    // As the host platform's native style makes them: push buttons take no strong focus.
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
     auto* clickOnly = new QWidget(&window);
     clickOnly->setFocusPolicy(Qt::ClickFocus);
     Focus(edit);
@@ -420,8 +421,7 @@ TEST_F(KeyboardHandlersInQt, KeysTypedIntoAQtTextFieldStayThereAndAReleaseIsRepo
     dh::Host host(dh::HostOptions{});
     QWidget panel;
     auto* edit = new QLineEdit(&panel);
-    auto* button = new QPushButton("OK", &panel);
-    button->setFocusPolicy(Qt::TabFocus);  // buttons take no strong focus on the host platform
+    auto* button = new QPushButton("OK", &panel);  // its focus policy as the native style gives it
     panel.show();
     void* qtWindow = panel.windowHandle();
     IHM::RegisterKeyboardInputHandler(IHM::kModifierKeys | IHM::kNavigationKeys | IHM::kConfirmCancelDelete, RecordB,

@@ -13,9 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,21 @@ std::string RunCommand(const std::string& command) {
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether the process has the file mapped. /proc/self/maps names files by their canonical path, so
+// the file is compared canonically: a build folder reached through a symbolic link is named
+// otherwise in the build's configuration.
+bool ProcessMaps(const std::string& maps, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::string canonical = std::filesystem::canonical(file, error).string();
+    if (error) return false;
+    std::istringstream lines(maps);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t path = line.find('/');
+        if (path != std::string::npos && line.compare(path, std::string::npos, canonical) == 0) return true;
+    }
+    return false;
 }
 
 class QtManagerLifecycle : public ::testing::Test {
@@ -222,8 +239,17 @@ TEST_F(QtManagerLifecycle, PlatformPluginComesFromTheFolderNextToTheLibrary) {
         ASSERT_NE(qApp, nullptr);
         EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
         const std::string maps = ReadFile("/proc/self/maps");
-        EXPECT_NE(maps.find(std::string(FYRNEL_TEST_BUNDLE) + "/Contents/Frameworks/platforms/libqoffscreen.so"),
-                  std::string::npos);
+        const std::filesystem::path plugin = "Contents/Frameworks/platforms/libqoffscreen.so";
+        EXPECT_TRUE(ProcessMaps(maps, std::filesystem::path(FYRNEL_TEST_BUNDLE) / plugin));
+
+        // The same folder reached through a symbolic link, as a build folder may be.
+        char scratch[] = "/tmp/qtmanager-lifecycle-XXXXXX";
+        ASSERT_NE(mkdtemp(scratch), nullptr);
+        const std::filesystem::path link = std::filesystem::path(scratch) / "bundle";
+        std::filesystem::create_directory_symlink(std::filesystem::canonical(FYRNEL_TEST_BUNDLE), link);
+        EXPECT_TRUE(ProcessMaps(maps, link / plugin));
+        EXPECT_FALSE(ProcessMaps(maps, link / "Contents/Frameworks/platforms/libqminimal.so"));
+        std::filesystem::remove_all(scratch);
         QtManager::DecreaseDialogCount();
     }
 }

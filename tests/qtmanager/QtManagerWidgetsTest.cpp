@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -417,7 +418,11 @@ TEST_F(QtManagerWidgets, StyleInstancesBelongToTheirOwner) {
     ASSERT_TRUE(hostLook);
     EXPECT_EQ(native->parent(), &owner);
     EXPECT_STREQ(hostLook->metaObject()->className(), kHostLookStyle);
-    EXPECT_STREQ(native->metaObject()->className(), "QFusionStyle") << "Fusion stands in for the native style";
+    auto* standIn = qobject_cast<QProxyStyle*>(native.data());
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_STREQ(standIn->baseStyle()->metaObject()->className(), "QFusionStyle")
+        << "Fusion stands in for the native style";
+    EXPECT_EQ(native->styleHint(QStyle::SH_Button_FocusPolicy), Qt::TabFocus) << "as the native style answers";
 }
 
 TEST_F(QtManagerWidgets, DebugOptionsSwitchOnAndOff) {

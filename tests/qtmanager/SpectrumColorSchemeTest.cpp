@@ -5,6 +5,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "AIUserInterfaceTheme.h"
 #include "platform/SystemColors.h"
 #include "tests/qtmanager/SpectrumStyleFixture.h"
@@ -180,6 +183,44 @@ TEST_F(SpectrumColorScheme, AFailingThemeKeepsTheColoursItHad) {
     EXPECT_TRUE(QSpectrumStyle::IsInDarkMode());
 }
 
+// One theme colour arrives, the other does not: the missing one is kept while it still reads on the
+// one that came, and is otherwise the host's own colour for that panel, never a light fallback
+// under white text.
+TEST_F(SpectrumColorScheme, AThemeColourWithoutItsPartnerGetsOneThatReads) {
+    struct Case {
+        const char* name;
+        double before;  // the brightness of the scheme in effect; < 0: none yet
+        int failing;    // the theme item that fails: 0 background, 1 text
+        QColor given;
+        QColor background;
+        QColor text;
+        bool dark;
+    };
+    const Case cases[] = {
+        {"dark text arrives first, no background yet", -1, 0, Gray(204), Gray(50), Gray(204), true},
+        {"white text, the light background kept would not read", 1.0, 0, Gray(255), Gray(83), Gray(255), true},
+        {"a light background under the dark scheme's white text", 0.5, 1, Gray(240), Gray(240), Gray(41), false},
+        {"a light background, no text yet", -1, 1, Gray(230), Gray(230), Gray(34), false},
+        {"a dark background keeps the dark scheme's text", 0.5, 1, Gray(60), Gray(60), Gray(255), true},
+        {"dark text keeps a light background", 1.0, 0, Gray(30), Gray(240), Gray(30), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakehost::Current().themeFailingItem = -1;
+        if (c.before < 0) {
+            Access::ForgetWindowColours();
+        } else {
+            QSpectrumStyle::SetupUIColorScheme(c.before);
+        }
+        fakehost::Current().themeFailingItem = c.failing;
+        (c.failing == 0 ? fakehost::Current().themeText : fakehost::Current().themeBackground) = c.given;
+        QtManager::UpdateUIColorScheme();
+        EXPECT_EQ(Describe(Access::WindowBg()), Describe(c.background));
+        EXPECT_EQ(Describe(Access::WindowFg()), Describe(c.text));
+        EXPECT_EQ(QSpectrumStyle::IsInDarkMode(), c.dark);
+    }
+}
+
 TEST_F(SpectrumColorScheme, ControlColoursAndPalettesForHostLookWidgets) {
     QSpectrumStyle::SetupUIColorScheme(1.0);
     Access::SetTagColours();
@@ -235,7 +276,6 @@ TEST_F(SpectrumColorScheme, StandardViewAndPopupPalettes) {
     EXPECT_EQ(standard.color(QPalette::Disabled, QPalette::Button), Gray(230));
     EXPECT_EQ(standard.color(QPalette::Active, QPalette::Text), Gray(72));
     EXPECT_EQ(standard.color(QPalette::Active, QPalette::Highlight), QColor(166, 201, 255));
-    EXPECT_EQ(standard.color(QPalette::Active, QPalette::Link), QColor(20, 117, 228));
     EXPECT_EQ(standard.color(QPalette::Active, QPalette::Mid), w.lighter(110));
     EXPECT_EQ(standard.color(QPalette::Active, QPalette::Shadow), w.darker(200));
     EXPECT_EQ(standard.color(QPalette::Disabled, QPalette::Mid), w);
@@ -247,6 +287,50 @@ TEST_F(SpectrumColorScheme, StandardViewAndPopupPalettes) {
     const QPalette popup = Access::PopupPalette();
     EXPECT_EQ(popup.color(QPalette::Active, QPalette::Highlight), Gray(220));
     EXPECT_EQ(popup.color(QPalette::Active, QPalette::Base), w);
+}
+
+// Contrast by the web's rule, from relative luminance.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Links are the accent colour where it reads on the palette's base (4.5:1), else the accent taken
+// toward black (light schemes) or white (dark ones) just far enough; disabled links stay gray.
+TEST_F(SpectrumColorScheme, LinksReadOnTheBaseOfEachPalette) {
+    for (double brightness : {1.0, 0.75, 0.5, 0.25, 0.0}) {
+        QSpectrumStyle::SetupUIColorScheme(brightness);
+        const QColor accent = Access::Focus();
+        const struct {
+            const char* name;
+            QPalette palette;
+        } palettes[] = {{"standard", Access::StandardPalette()}, {"view", Access::ViewPalette()}, {"popup", Access::PopupPalette()}};
+        for (const auto& p : palettes) {
+            SCOPED_TRACE(testing::Message() << p.name << " palette at brightness " << brightness);
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                const QColor link = p.palette.color(group, QPalette::Link);
+                const QColor base = p.palette.color(group, QPalette::Base);
+                EXPECT_EQ(p.palette.color(group, QPalette::LinkVisited), link);
+                EXPECT_GE(Contrast(link, base), 4.5) << Describe(link).toStdString() << " on " << Describe(base).toStdString();
+                if (Contrast(accent, base) >= 4.5) {
+                    EXPECT_EQ(link, accent);
+                } else {
+                    EXPECT_LT(Contrast(link, base), 5.0) << "no further from the accent than it takes";
+                    EXPECT_NEAR(link.hsvHue(), accent.hsvHue(), 3) << "still the accent's hue";
+                }
+            }
+            const int gray = qGray(accent.rgb());
+            EXPECT_EQ(p.palette.color(QPalette::Disabled, QPalette::Link),
+                      Access::Blend(0.5, Access::WindowBg(), 0.5, Gray(gray)));
+        }
+    }
+    QSpectrumStyle::SetupUIColorScheme(1.0);
+    EXPECT_EQ(Access::StandardPalette().color(QPalette::Active, QPalette::Link).blue() < Access::Focus().blue(), true)
+        << "darker than the accent on the lightest scheme's white edit base";
 }
 
 TEST_F(SpectrumColorScheme, ASchemeChangeReachesLiveHostLookWidgets) {

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QVector>
 
 #include <memory>
 
@@ -222,29 +223,42 @@ TEST_F(SpectrumComboPopup, SectionTitlesAreBoldUnindentedAndNeverChecked) {
     delete counting;
 }
 
+// The stops may come as any list of ints, as the painting routines read them.
 TEST_F(SpectrumComboPopup, TabStopsOfTheListViewLineUpTheColumns) {
+    struct Case {
+        const char* name;
+        QVariant stops;
+    };
+    const Case cases[] = {
+        {"a list of variants", QVariant::fromValue(QList<QVariant>{100})},
+        {"a list of ints", QVariant::fromValue(QList<int>{100})},
+        {"a vector of ints", QVariant::fromValue(QVector<int>{100})},
+    };
     fCombo->setItemText(kAlpha, QStringLiteral("a\tb"));
-    View()->setProperty(TQADMQtManager::kPropTextTabulation, QVariant::fromValue(QList<QVariant>{100}));
     const int margin = Style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
-    PopupDelegate()->setupTabulation(RowOption(kAlpha), Index(kAlpha));
-    ASSERT_EQ(PopupDelegate()->Tabs().size(), 1);
-    EXPECT_EQ(PopupDelegate()->Tabs().front().position, 100 - (margin + 2));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View()->setProperty(TQADMQtManager::kPropTextTabulation, c.stops);
+        PopupDelegate()->setupTabulation(RowOption(kAlpha), Index(kAlpha));
+        ASSERT_EQ(PopupDelegate()->Tabs().size(), 1);
+        EXPECT_EQ(PopupDelegate()->Tabs().front().position, 100 - (margin + 2));
 
-    RecordingDevice device(300, 30);
-    {
-        QPainter painter(&device);
-        PopupDelegate()->paint(&painter, RowOption(kAlpha, 300), Index(kAlpha));
+        RecordingDevice device(300, 30);
+        {
+            QPainter painter(&device);
+            PopupDelegate()->paint(&painter, RowOption(kAlpha, 300), Index(kAlpha));
+        }
+        ASSERT_EQ(device.Runs().size(), 2u) << device.AllText().toStdString();
+        EXPECT_EQ(device.Runs()[1].text, QStringLiteral("b"));
+        EXPECT_EQ(device.Runs()[1].position.x() - device.Runs()[0].position.x(), 100 - (margin + 2));
+        const int tabbedWidth = PopupDelegate()->sizeHint(RowOption(kAlpha), Index(kAlpha)).width();
+        EXPECT_GE(tabbedWidth, 100 - (margin + 2) + 16) << "the row is wide enough for its columns";
     }
-    ASSERT_EQ(device.Runs().size(), 2u) << device.AllText().toStdString();
-    EXPECT_EQ(device.Runs()[1].text, QStringLiteral("b"));
-    EXPECT_EQ(device.Runs()[1].position.x() - device.Runs()[0].position.x(), 100 - (margin + 2));
-    const int tabbedWidth = PopupDelegate()->sizeHint(RowOption(kAlpha), Index(kAlpha)).width();
 
     // Without the property the stops are gone.
     View()->setProperty(TQADMQtManager::kPropTextTabulation, QVariant());
     PopupDelegate()->setupTabulation(RowOption(kAlpha), Index(kAlpha));
     EXPECT_TRUE(PopupDelegate()->Tabs().isEmpty());
-    EXPECT_GE(tabbedWidth, 100 - (margin + 2) + 16) << "the row is wide enough for its columns";
 }
 
 TEST_F(SpectrumComboPopup, ARowWithoutAnIconHasANullDecorationOfNoSize) {

@@ -1,11 +1,15 @@
 // The host look's complex controls through drawComplexControl: spin boxes, scroll bars, sliders,
 // tool buttons and group boxes, at the sizes whose sub-control rectangles the geometry tests pin,
 // with tag colours on a sentinel canvas.
+#include <QCommonStyle>
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStyleOption>
+
+#include <climits>
 
 #include "tests/qtmanager/SpectrumStyleFixture.h"
 
@@ -254,6 +258,87 @@ TEST_F(SpectrumComplex, SliderHandleIsARoundIndicatorWithAHalo) {
         EXPECT_EQ(Describe(image.pixelColor(49, 7)), Describe(c.handle));
         EXPECT_EQ(Describe(image.pixelColor(43, 7)), Describe(Access::TagWindow())) << "the halo";
         EXPECT_EQ(Describe(image.pixelColor(40, 7)), Describe(c.groove)) << "outside the halo";
+    }
+}
+
+// The common style with the host look's metrics: where it would put a slider's tick marks.
+class CommonStyleWithHostMetrics : public QCommonStyle {
+public:
+    explicit CommonStyleWithHostMetrics(const QStyle* metrics) : fMetrics(metrics) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return fMetrics->pixelMetric(metric, option, widget);
+    }
+
+private:
+    const QStyle* fMetrics;
+};
+
+QStyleOptionSlider Ticks(Qt::Orientation orientation, int minimum, int maximum, int interval) {
+    QStyleOptionSlider slider;
+    slider.orientation = orientation;
+    slider.rect = orientation == Qt::Horizontal ? QRect(0, 0, 120, 24) : QRect(0, 0, 24, 120);
+    slider.state = kEnabled | (orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+    slider.minimum = minimum;
+    slider.maximum = maximum;
+    slider.sliderPosition = slider.sliderValue = minimum;
+    slider.tickInterval = interval;
+    slider.singleStep = 1;
+    slider.pageStep = 10;
+    slider.tickPosition = QSlider::TicksBothSides;
+    slider.subControls = QStyle::SC_SliderTickmarks;
+    slider.palette.setColor(QPalette::Dark, QColor(20, 30, 40));
+    slider.palette.setColor(QPalette::WindowText, QColor(20, 30, 40));
+    return slider;
+}
+
+TEST_F(SpectrumComplex, SliderTickMarksLieWhereTheCommonStylePutsThem) {
+    CommonStyleWithHostMetrics common(Style());
+    struct Case {
+        int minimum;
+        int maximum;
+        int interval;
+    };
+    const Case cases[] = {{0, 100, 10}, {0, 99, 10}, {0, 95, 10}, {0, 100, 0}, {-20, 20, 5}, {0, 10, 0}, {0, 7, 1}};
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "range " << c.minimum << ".." << c.maximum << " interval " << c.interval
+                                            << (orientation == Qt::Horizontal ? " horizontal" : " vertical"));
+            const QStyleOptionSlider slider = Ticks(orientation, c.minimum, c.maximum, c.interval);
+            QImage expected = Canvas(slider.rect.width(), slider.rect.height());
+            {
+                QPainter painter(&expected);
+                common.drawComplexControl(QStyle::CC_Slider, &slider, &painter, nullptr);
+            }
+            const QImage image = Draw(QStyle::CC_Slider, slider);
+            EXPECT_GT(InkRows(image), 0);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    ASSERT_EQ(Describe(image.pixelColor(x, y)).toStdString(), Describe(expected.pixelColor(x, y)).toStdString())
+                        << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SpectrumComplex, SlidersOfAnyIntRangeDrawTheirTicksAndHandleOnTheBar) {
+    // Ticks every page step of a range of 2^31: one per pixel at most, from one end to the other.
+    for (std::pair<int, int> range : {std::make_pair(INT_MIN, 0), std::make_pair(INT_MIN, INT_MAX)}) {
+        SCOPED_TRACE(testing::Message() << "range " << range.first << ".." << range.second);
+        QStyleOptionSlider slider = Ticks(Qt::Horizontal, range.first, range.second, 0);
+        slider.sliderPosition = slider.sliderValue = range.second;
+        slider.subControls = QStyle::SC_SliderTickmarks | QStyle::SC_SliderHandle;
+        const QImage image = Draw(QStyle::CC_Slider, slider);
+        // The handle (12 wide) at the right end of the 120-pixel bar; tick marks above it from the
+        // handle's middle at the left to its middle at the right.
+        const QRect handle = Style()->subControlRect(QStyle::CC_Slider, &slider, QStyle::SC_SliderHandle);
+        EXPECT_EQ(handle.right(), 119);
+        EXPECT_EQ(Describe(image.pixelColor(handle.center())), Describe(Access::Tag(Access::kIndicator, 0)));
+        const std::pair<int, int> ticks = InkSpan(image, 0);
+        EXPECT_EQ(ticks.first, 6);
+        EXPECT_GE(ticks.second, 113) << "the last page step ends within a pixel of the maximum";
+        EXPECT_LE(ticks.second, 114);
+        EXPECT_EQ(image.pixelColor(6, 0), QColor(20, 30, 40));
     }
 }
 

@@ -4,6 +4,9 @@
 #include <QScrollBar>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <climits>
+
 #include "tests/qtmanager/SpectrumStyleFixture.h"
 
 namespace spectrumtest {
@@ -46,6 +49,13 @@ TEST_F(SpectrumGeometry, SpinBoxButtonsSitAtTheLeft) {
            {QStyle::SC_SpinBoxEditField, R(18, 3, 97, 18)},
            {QStyle::SC_SpinBoxFrame, R(0, 0, 99, 21)}});
     Check(QStyle::CC_SpinBox, SpinBox(false), {{QStyle::SC_SpinBoxUp, R(0, 0, 15, 10)}, {QStyle::SC_SpinBoxEditField, R(16, 1, 99, 20)}});
+    // At an odd height the two buttons are alike and share the middle row.
+    QStyleOptionSpinBox odd = SpinBox(true);
+    odd.rect = QRect(0, 0, 100, 23);
+    Check(QStyle::CC_SpinBox, odd, {{QStyle::SC_SpinBoxUp, R(1, 1, 17, 11)}, {QStyle::SC_SpinBoxDown, R(1, 11, 17, 21)}});
+    odd = SpinBox(false);
+    odd.rect = QRect(0, 0, 100, 21);
+    Check(QStyle::CC_SpinBox, odd, {{QStyle::SC_SpinBoxUp, R(0, 0, 15, 10)}, {QStyle::SC_SpinBoxDown, R(0, 10, 15, 20)}});
     Check(QStyle::CC_SpinBox, SpinBox(true, QAbstractSpinBox::NoButtons),
           {{QStyle::SC_SpinBoxEditField, R(2, 3, 97, 18)}, {QStyle::SC_SpinBoxUp, QRect()}, {QStyle::SC_SpinBoxDown, QRect()}});
 
@@ -183,6 +193,72 @@ TEST_F(SpectrumGeometry, SliderGrooveAndHandle) {
     slider.orientation = Qt::Vertical;
     slider.rect = QRect(0, 0, 16, 100);
     Check(QStyle::CC_Slider, slider, {{QStyle::SC_SliderGroove, R(7, 3, 8, 96)}, {QStyle::SC_SliderHandle, R(2, 44, 13, 55)}});
+}
+
+// Qt's own mapping divides by zero for a range of 2^31 and overflows beyond: every int range maps
+// onto the bar, and hit tests find the handle where it is drawn.
+TEST_F(SpectrumGeometry, SlidersOfAnyIntRangeKeepTheirHandleOnTheBar) {
+    struct Case {
+        const char* name;
+        int minimum;
+        int maximum;
+        int value;
+        bool upsideDown;
+        int left;  // the handle's left edge: the space available is 100 - 12 = 88
+    };
+    const Case cases[] = {
+        {"2^31 wide, at the minimum", INT_MIN, 0, INT_MIN, false, 0},
+        {"2^31 wide, at the maximum", INT_MIN, 0, 0, false, 88},
+        {"2^31 wide, half way", INT_MIN, 0, INT_MIN / 2, false, 44},
+        {"2^31 wide, upside down", INT_MIN, 0, INT_MIN, true, 88},
+        {"2^31 wide, from zero", 0, INT_MAX, INT_MAX, false, 88},
+        {"every int, at the maximum", INT_MIN, INT_MAX, INT_MAX, false, 88},
+        {"every int, at zero", INT_MIN, INT_MAX, 0, false, 44},
+        {"every int, at the minimum", INT_MIN, INT_MAX, INT_MIN, false, 0},
+        {"every int, upside down at the maximum", INT_MIN, INT_MAX, INT_MAX, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStyleOptionSlider slider;
+        slider.orientation = Qt::Horizontal;
+        slider.rect = QRect(0, 0, 100, 16);
+        slider.minimum = c.minimum;
+        slider.maximum = c.maximum;
+        slider.sliderPosition = slider.sliderValue = c.value;
+        slider.upsideDown = c.upsideDown;
+        const QRect handle = Style()->subControlRect(QStyle::CC_Slider, &slider, QStyle::SC_SliderHandle);
+        EXPECT_EQ(handle, R(c.left, 2, c.left + 11, 13));
+        EXPECT_EQ(Style()->hitTestComplexControl(QStyle::CC_Slider, &slider, handle.center()), QStyle::SC_SliderHandle);
+
+        slider.orientation = Qt::Vertical;
+        slider.rect = QRect(0, 0, 16, 100);
+        EXPECT_EQ(Style()->subControlRect(QStyle::CC_Slider, &slider, QStyle::SC_SliderHandle), R(2, c.left, 13, c.left + 11));
+    }
+}
+
+// Where Qt's mapping is sound the look's gives the very same positions.
+TEST_F(SpectrumGeometry, ValuesMapToPositionsAsQtMapsThem) {
+    struct Range {
+        int minimum;
+        int maximum;
+        int span;
+    };
+    const Range ranges[] = {{0, 100, 88}, {-7, 3, 250}, {0, 1, 88}, {10, 1000000, 300}, {0, 1000, 1000}, {-50, 50, 33}};
+    for (const Range& r : ranges) {
+        const int step = std::max(1, (r.maximum - r.minimum) / 997);
+        for (int value = r.minimum; value <= r.maximum; value += step) {
+            for (bool upsideDown : {false, true}) {
+                ASSERT_EQ(QSpectrumStyle::SliderPositionFromValue(r.minimum, r.maximum, value, r.span, upsideDown),
+                          QStyle::sliderPositionFromValue(r.minimum, r.maximum, value, r.span, upsideDown))
+                    << "range " << r.minimum << ".." << r.maximum << " value " << value << " span " << r.span;
+            }
+        }
+    }
+    EXPECT_EQ(QSpectrumStyle::SliderPositionFromValue(0, 100, 101, 88, false), 0) << "past the maximum";
+    EXPECT_EQ(QSpectrumStyle::SliderPositionFromValue(0, 100, 101, 88, true), 88);
+    EXPECT_EQ(QSpectrumStyle::SliderPositionFromValue(0, 100, -1, 88, false), 0) << "before the minimum";
+    EXPECT_EQ(QSpectrumStyle::SliderPositionFromValue(0, 0, 0, 88, false), 0) << "no range";
+    EXPECT_EQ(QSpectrumStyle::SliderPositionFromValue(0, 100, 50, 0, false), 0) << "no room";
 }
 
 TEST_F(SpectrumGeometry, AWrongOptionGivesNothing) {

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStyleOption>
 
+#include <gtest/gtest-spi.h>
+
 #include "tests/qtmanager/SpectrumStyleFixture.h"
 
 namespace spectrumtest {
@@ -207,6 +209,27 @@ TEST_F(SpectrumPainting, DefaultAndModalButtonsDrawWiderOutlinesAndPills) {
     }
 }
 
+// A routine that leaves its painter unbalanced shows only as a warning of Qt's: the style tests
+// fail on it.
+TEST_F(SpectrumPainting, APainterLeftUnbalancedFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QImage image = Canvas(4, 4);
+            QPainter painter(&image);
+            painter.save();
+        },
+        "Painter ended with 2 saved states");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            QImage image = Canvas(4, 4);
+            QPainter painter(&image);
+            painter.restore();
+        },
+        "Unbalanced save/restore");
+    EXPECT_TRUE(IsPainterStateWarning(QStringLiteral("QPainter::setPen: Painter not active")));
+    EXPECT_FALSE(IsPainterStateWarning(QStringLiteral("QWidget::repaint: Recursive repaint detected")));
+}
+
 TEST_F(SpectrumPainting, MultiButtonSegmentsJoinTheirNeighbours) {
     QStyleOption option;
     option.rect = QRect(0, 0, 30, 20);
@@ -247,6 +270,29 @@ TEST_F(SpectrumPainting, MultiButtonSegmentsJoinTheirNeighbours) {
     EXPECT_EQ(paint(kDisabled, 0).pixelColor(15, 0),
               Access::Blend(0.5, Access::Tag(Access::kButtonFrame, 2), 0.5, Access::TagWindow()));
     EXPECT_EQ(paint(kDisabled, 1).pixelColor(15, 0), Access::Tag(Access::kButtonFrame, 2));
+}
+
+// A caller that clips (a tab bar painting one tab, a view repainting part of a row) sees nothing of
+// a segment outside its clip: neither the focus underline nor a joined top edge's segment.
+TEST_F(SpectrumPainting, MultiButtonSegmentsStayInsideTheCallersClip) {
+    QStyleOption option;
+    option.rect = QRect(0, 0, 30, 20);
+    const QRect clip(0, 0, 30, 12);  // the upper part of the segment only
+    for (int joined : {2, 2 | 4, 1 | 4 | 8}) {
+        SCOPED_TRACE(joined);
+        QImage image = Canvas(30, 20);
+        option.state = kFocus;
+        {
+            QPainter painter(&image);
+            painter.setClipRect(clip);
+            Style()->DrawMultiButtonFrame(option.rect, &option, &painter, nullptr, joined);
+            EXPECT_EQ(painter.clipBoundingRect(), QRectF(clip)) << "the caller's clip is left as it was";
+        }
+        EXPECT_EQ(InkSpan(image, 19), std::make_pair(-1, -1)) << "no underline below the clip";
+        for (int y = 12; y < 20; ++y) ASSERT_EQ(InkSpan(image, y).first, -1) << "row " << y;
+        EXPECT_EQ(image.pixelColor(15, 5), Access::Tag(Access::kMultiButtonBody, 0)) << "inside the clip it is drawn";
+        EXPECT_EQ(image.pixelColor(15, 0), (joined & 4) ? kSentinel : Access::Tag(Access::kButtonFrame, 0));
+    }
 }
 
 TEST_F(SpectrumPainting, MiniButtonsFillTheirRectAndMayBlend) {

@@ -98,9 +98,15 @@ TEST_F(SpectrumPeriphery, ProgressFillsAlongTheBarFromItsStart) {
     inverted.invertedAppearance = true;
     QStyleOptionProgressBar vertical = Bar(0, 100, 50);
     vertical.rect = QRect(0, 0, 10, 200);
-    vertical.state = kEnabled;  // not horizontal
+    vertical.state = kEnabled;
+    vertical.orientation = Qt::Vertical;
+    // Built as Qt 5's own progress bar options often are: the orientation says horizontal, the
+    // state does not.
+    QStyleOptionProgressBar qt5Way = Bar(0, 100, 50);
+    qt5Way.state &= ~QStyle::State_Horizontal;
     const Case cases[] = {
         {"left to right", Bar(0, 100, 50), {50, 5}, {150, 5}},
+        {"horizontal by its orientation only", qt5Way, {50, 5}, {150, 5}},
         {"right to left", rightToLeft, {150, 5}, {50, 5}},
         {"right to left, inverted", inverted, {50, 5}, {150, 5}},
         {"vertical, from the bottom", vertical, {5, 150}, {5, 50}},
@@ -174,6 +180,8 @@ TEST_F(SpectrumPeriphery, ProgressLabelIsCentredTextOnHorizontalBarsOnly) {
     ASSERT_FALSE(text.isEmpty());
     EXPECT_NEAR(text.center().x(), 100, 2);
     bar.state &= ~QStyle::State_Horizontal;
+    EXPECT_EQ(Draw(QStyle::CE_ProgressBarLabel, bar), image) << "horizontal by its orientation only";
+    bar.orientation = Qt::Vertical;
     EXPECT_EQ(InkRows(Draw(QStyle::CE_ProgressBarLabel, bar)), 0) << "vertical bars have no label";
 }
 

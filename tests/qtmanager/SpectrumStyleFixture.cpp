@@ -49,6 +49,29 @@ void QSpectrumStyleTestAccess::SetTagColours() {
 }  // namespace TQADMQtManager
 
 namespace spectrumtest {
+namespace {
+
+QtMessageHandler sPreviousHandler = nullptr;
+
+// Qt only warns when a painter is left with saved states, restored once too often or used while
+// not active; in these tests such a warning fails the test that caused it.
+void FailOnPainterWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && IsPainterStateWarning(message)) {
+        ADD_FAILURE() << "Qt warned: " << message.toStdString();
+    }
+    if (sPreviousHandler) sPreviousHandler(type, context, message);
+}
+
+const bool sPainterWarningsFail = [] {
+    sPreviousHandler = qInstallMessageHandler(FailOnPainterWarnings);
+    return true;
+}();
+
+}  // namespace
+
+bool IsPainterStateWarning(const QString& message) {
+    return message.contains(QLatin1String("QPainter::")) || message.contains(QLatin1String("Painter ended with"));
+}
 
 using TQADMQtManager::QSpectrumStyle;
 using TQADMQtManager::QStyleSelector;

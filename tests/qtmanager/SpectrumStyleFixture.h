@@ -41,6 +41,8 @@ public:
     static QColor TagWindow() { return QColor(250, 250, 10); }
     static QColor TagFocus() { return QColor(10, 250, 250); }
 
+    // As before the host's theme ever answered.
+    static void ForgetWindowColours() { QSpectrumStyle::sWindowBgColor = QSpectrumStyle::sWindowFgColor = QColor(); }
     static QColor WindowBg() { return QSpectrumStyle::sWindowBgColor; }
     static QColor WindowFg() { return QSpectrumStyle::sWindowFgColor; }
     static QColor EditBg() { return QSpectrumStyle::sEditBgColor; }
@@ -89,6 +91,10 @@ protected:
 private:
     const AIUserInterfaceThemeSuite* fTheme = nullptr;
 };
+
+// Qt's warnings about a painter's state ("Painter ended with 2 saved states", an unbalanced
+// restore, a painter not active). Every such warning fails the style test that caused it.
+bool IsPainterStateWarning(const QString& message);
 
 // An 11-pixel DejaVu Sans without antialiasing: text pixels come out in the pen's own colour.
 QFont CrispFont();

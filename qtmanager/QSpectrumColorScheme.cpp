@@ -128,11 +128,10 @@ void SetDisabled(QPalette& palette, QPalette::ColorRole role, const QColor& colo
 
 // Relative luminance as the web's contrast rule defines it (sRGB channels made linear).
 double Luminance(const QColor& color) {
+    using namespace SpectrumContrast;
     auto linear = [](double c) {
-        using namespace SpectrumContrast;
         return c <= kLinearLimit ? c / kLinearSlope : std::pow((c + kGammaOffset) / (1 + kGammaOffset), kGamma);
     };
-    using namespace SpectrumContrast;
     return kRedWeight * linear(color.redF()) + kGreenWeight * linear(color.greenF()) +
            kBlueWeight * linear(color.blueF());
 }

@@ -100,6 +100,18 @@ protected:
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
+    // The colours a dialog could give: a red round mark, a red plus without a square.
+    static AIColor Red() {
+        AIColor red{};
+        red.kind = kThreeColor;
+        red.rgb = {1, 0, 0};
+        return red;
+    }
+    static void PaintBothRed() {
+        SetMarkPaint(CutPlugin::GetInstance()->GetTool(0), Red(), RegmarkNoColor());
+        SetMarkPaint(CutPlugin::GetInstance()->GetTool(1), RegmarkNoColor(), Red());
+    }
+
     int LogCount(const std::string& line) {
         int n = 0;
         for (const std::string& l : fHost->Log().Lines()) n += l == line;
@@ -204,11 +216,7 @@ TEST_F(MarkToolTest, AClickResetsTheOtherToolsPaintAndUsesItsOwn) {
     dh::Document& doc = OpenDocument();
     CutTool* round = CutPlugin::GetInstance()->GetTool(0);
     CutTool* cross = CutPlugin::GetInstance()->GetTool(1);
-    AIColor red{};
-    red.kind = kThreeColor;
-    red.rgb = {1, 0, 0};
-    SetMarkPaint(cross, RegmarkNoColor(), red);
-    SetMarkPaint(round, red, RegmarkNoColor());
+    PaintBothRed();
     // A click that leaves the document as it was (a locked "Regmark" layer) still resets the other
     // tool, and only that one.
     dh::Layer* regmark = doc.AppendLayer("Regmark");
@@ -235,11 +243,7 @@ TEST_F(MarkToolTest, ToolsKeepTheirPaintUntilAnotherDocumentIsCurrent) {
     OpenDocument();
     CutTool* round = CutPlugin::GetInstance()->GetTool(0);
     CutTool* cross = CutPlugin::GetInstance()->GetTool(1);
-    AIColor red{};
-    red.kind = kThreeColor;
-    red.rgb = {1, 0, 0};
-    SetMarkPaint(cross, RegmarkNoColor(), red);
-    SetMarkPaint(round, red, RegmarkNoColor());
+    PaintBothRed();
     for (const AIRealPoint click : {AIRealPoint{100, 100}, AIRealPoint{150, 100}, AIRealPoint{200, 100}}) {
         ASSERT_EQ(dh::ClickTool(*fHost, Tool(kCrossTool), click), 0);
         fHost->CurrentDocument()->AppendLayer("Edited");  // the user edits between the clicks
@@ -264,8 +268,7 @@ TEST_F(MarkToolTest, ToolsKeepTheirPaintUntilAnotherDocumentIsCurrent) {
     };
     for (const Change change : {Change{"another document", true}, Change{"no document", false}}) {
         SCOPED_TRACE(change.name);
-        SetMarkPaint(cross, RegmarkNoColor(), red);
-        SetMarkPaint(round, red, RegmarkNoColor());
+        PaintBothRed();
         if (change.document) {
             OpenDocument();
         } else {

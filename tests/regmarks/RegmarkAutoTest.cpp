@@ -365,11 +365,7 @@ TEST_F(RegmarkAutoTest, ALockedOrHiddenRegmarkLayerIsReplaced) {
     AddRect(100, 500, 400, 200);
     for (const bool locked : {true, false}) {
         SCOPED_TRACE(locked ? "locked" : "hidden");
-        dh::Layer* old = AddLayer("Regmark");
-        AddRect(old, 10, 20, 20, 10);
-        old->editable = !locked;
-        old->visible = locked;
-        Doc().LayersChanged();
+        dh::Layer* old = AddLockedOrHiddenMarks(locked);
         host.MutableOptions().failedOperations = {"HitTest"};
         ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrNoRegmarkRoom);
         host.MutableOptions().failedOperations = {};

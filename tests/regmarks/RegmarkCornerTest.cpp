@@ -156,11 +156,7 @@ TEST_F(RegmarkCornerTest, ALockedOrHiddenRegmarkLayerIsReplaced) {
     AddRect(100, 400, 500, 100);
     for (const bool locked : {true, false}) {
         SCOPED_TRACE(locked ? "locked" : "hidden");
-        dh::Layer* old = AddLayer("Regmark");
-        AddRect(old, 10, 20, 20, 10);
-        old->editable = !locked;
-        old->visible = locked;
-        Doc().LayersChanged();
+        AddLockedOrHiddenMarks(locked);
         host.Log().Clear();
         int32_t notPlaced = 0;
         ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), 0);

@@ -98,6 +98,8 @@ void CutPlugin::DeclareSuites() {
 
 CutTool* CutPlugin::GetTool(int32_t index) const { return index == 0 || index == 1 ? fTools[index] : nullptr; }
 
+CutTool* CutPlugin::GetToolAt(const int32_t* index) const { return index ? GetTool(*index) : nullptr; }
+
 void CutPlugin::ResetToolPaint() {
     for (CutTool* tool : fTools) {
         if (tool) tool->ResetDefaultPaint();

@@ -28,6 +28,8 @@ public:
     CutLayerDialog* GetLayerDialog() const { return fLayerDialog; }
     // The register-mark tool of the index (0 round, 1 cross); null for any other index.
     CutTool* GetTool(int32_t index) const;
+    // The same through a pointer to the index; null for a null pointer.
+    CutTool* GetToolAt(const int32_t* index) const;
     // Both tools back to their default paint.
     void ResetToolPaint();
     // The start-up action that selects the register-mark tool used last.

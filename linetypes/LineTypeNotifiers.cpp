@@ -1,10 +1,11 @@
 #include "linetypes/LineTypeNotifiers.h"
 
+#include "AIDocument.h"
 #include "SPMessages.h"
 #include "linetypes/CutLayerDialog.h"
 #include "linetypes/CutPlugin.h"
 #include "qtmanager/QtManager.h"
-#include "wrapper/HXW_Environment.h"
+#include "wrapper/HXW_Suites.h"
 
 namespace {
 
@@ -23,9 +24,13 @@ DocumentChangedNotifier::DocumentChangedNotifier(HXW_AIPlugin* plugin)
 DocumentChangedNotifier::~DocumentChangedNotifier() = default;
 
 ASErr DocumentChangedNotifier::Notify(AINotifierMessage*) {
-    const bool hasDocument = HXW_HasCurrentDocument();
-    if (CutLayerDialog* palette = ShownPalette()) palette->Enable(hasDocument);
-    if (CutPlugin* plugin = CutPlugin::GetInstance()) plugin->ResetToolPaint();
+    AIDocumentHandle document = nullptr;
+    if (!sAIDocument || sAIDocument->GetDocument(&document) != 0) document = nullptr;
+    if (CutLayerDialog* palette = ShownPalette()) palette->Enable(document != nullptr);
+    if (!document || document != fLastDocument) {
+        if (CutPlugin* plugin = CutPlugin::GetInstance()) plugin->ResetToolPaint();
+    }
+    fLastDocument = document;
     return 0;
 }
 

@@ -39,13 +39,9 @@ ASErr AddPlus(AIArtHandle top, const RegmarkStyle& style, double x, double y) {
         RegmarkCornerSegment(x + a, y + t), RegmarkCornerSegment(x + t, y + t), RegmarkCornerSegment(x + t, y + a),
         RegmarkCornerSegment(x - t, y + a), RegmarkCornerSegment(x - t, y + t), RegmarkCornerSegment(x - a, y + t),
     };
-    // A plus without its outline would be an empty mark reported as placed: the half-made mark
-    // goes and the error is returned.
-    if (ASErr error = sAIPath->SetPathSegments(plus, 0, 12, outline)) {
-        sAIArt->DisposeArt(top);
-        return error;
-    }
-    sAIPath->SetPathClosed(plus, true);
+    // A plus without its outline would be an empty mark reported as placed.
+    if (ASErr error = sAIPath->SetPathSegments(plus, 0, 12, outline)) return error;
+    if (ASErr error = sAIPath->SetPathClosed(plus, true)) return error;
     // Filled with the stroke colour, never stroked.
     AIPathStyle paint{};
     paint.fillPaint = style.strokeColor.kind != kNoneColor && style.strokeWeight > kMinVisibleStrokeWeight;
@@ -66,9 +62,10 @@ ASErr CrossRegmarkGenerator::Generate(const RegmarkStyle& style, const AIRealPoi
     if (ASErr error = sAIArt->NewArt(filled ? kGroupArt : kCompoundPathArt, kPlaceInsideOnTop, parent, &top)) {
         return error;
     }
+    // Whatever part fails, the whole mark goes again.
     if (filled) {
-        if (ASErr error = AddBackingSquare(top, style, centre.h, centre.v)) return error;
+        if (ASErr error = AddBackingSquare(top, style, centre.h, centre.v)) return DisposeOnError(top, error);
     }
-    if (ASErr error = AddPlus(top, style, centre.h, centre.v)) return error;
-    return NameRegmark(top);
+    if (ASErr error = AddPlus(top, style, centre.h, centre.v)) return DisposeOnError(top, error);
+    return DisposeOnError(top, NameRegmark(top));
 }

@@ -70,7 +70,7 @@ ASErr CutTool::Select(AIToolMessage*) {
 
 ASErr CutTool::EditOptions(AIToolMessage*) {
     if (!HXW_HasCurrentDocument()) return 0;
-    return RunRegmarkCommand();
+    return RunRegmarkCommand(RegmarkCommandOrigin::kToolDoubleClick);
 }
 
 ASErr CutTool::TrackCursor(AIToolMessage* message) {

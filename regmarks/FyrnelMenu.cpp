@@ -21,6 +21,7 @@ FyrnelMenu::FyrnelMenu(HXW_AIPlugin* plugin, const char* groupName)
 FyrnelMenu::~FyrnelMenu() = default;
 
 ASErr FyrnelMenu::Go(AIMenuMessage*) {
-    RunRegmarkCommand();
+    // The command has told the user of any failure.
+    RunRegmarkCommand(RegmarkCommandOrigin::kMenu);
     return 0;
 }

@@ -15,14 +15,8 @@
 namespace {
 
 // What the user is told when the marks could not be placed.
-const char* FailureText(ASErr error, int32_t action) {
-    switch (error) {
-        case kErrRegmarkLayerLocked: return RegmarkText::kLockedOrHidden;
-        case kErrNoArtBounds: return RegmarkText::kNoArtwork;
-        case kErrNoRegmarkRoom:
-            return action == kRegmarksAutomatic ? RegmarkText::kNoAutoRoom : RegmarkText::kNoCornerRoom;
-        default: return RegmarkText::kNotAdded;
-    }
+const char* FailureText(ASErr error) {
+    return error == kErrNoArtBounds ? RegmarkText::kNoArtwork : RegmarkText::kNotAdded;
 }
 
 // Gives the tool of the chosen shape the dialog's colours and makes it the host's tool.
@@ -37,7 +31,7 @@ void SelectChosenTool(const CutOption& options) {
 
 }  // namespace
 
-ASErr RunRegmarkCommand() {
+ASErr RunRegmarkCommand(RegmarkCommandOrigin origin) {
     CutOption options;
     options.LoadPreferences();
     auto dialog = std::make_unique<CutOptionDialog>(&options);
@@ -56,10 +50,15 @@ ASErr RunRegmarkCommand() {
         case kRegmarksAutomatic: result = PlaceAutoRegmarks(style, options.count); break;
         default: break;
     }
-    if (result != 0) {
-        ShowMessage(FailureText(result, options.action));
-    } else if (notPlaced > 0) {
-        ShowMessage(RegmarkText::kNotAllPlaced);
+    if (result == kErrNoRegmarkRoom) {
+        ShowMessage(RegmarkText::kNoAutoRoom);
+        return 0;
     }
-    return result;
+    if (result != 0) {
+        // One failure, one message: the host reports what a tool's double click returns.
+        if (origin == RegmarkCommandOrigin::kMenu) ShowMessage(FailureText(result));
+        return result;
+    }
+    if (notPlaced > 0) ShowMessage(RegmarkText::kNotAllPlaced);
+    return 0;
 }

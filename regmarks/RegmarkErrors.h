@@ -5,7 +5,6 @@
 
 constexpr ASErr kErrRegmarkLayer = FourCharCode("!Add");  // the "Regmark" layer's group cannot be had
 constexpr ASErr kErrNoArtBounds = FourCharCode("!BND");   // no art outside the "Regmark" layer
-// The "Regmark" layer is locked or hidden: the user keeps it as it is, so no marks replace it.
-constexpr ASErr kErrRegmarkLayerLocked = FourCharCode("!RLK");
-// Not one mark fits: the corners all leave the artboard, or there is no free space next to the art.
+// Automatic marks found no free space next to the art. Only the register-marks command sees it: it
+// tells the user and reports success to the host.
 constexpr ASErr kErrNoRegmarkRoom = FourCharCode("!RRM");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AIArt.h"
+#include "AILayer.h"
 #include "regmarks/RegmarkErrors.h"
 #include "regmarks/RegmarkLayer.h"
 #include "wrapper/HXW_Suites.h"
@@ -28,17 +29,19 @@ std::shared_ptr<RegmarkGenerator> MakeGenerator(const RegmarkStyle& style, AIArt
 }  // namespace
 
 ASErr PlaceRegmark(const RegmarkStyle& style, const AIRealPoint& centre) {
-    return MakeGenerator(style, nullptr)->Generate(style, centre);
+    return PlaceRegmarks(style, std::vector<AIRealPoint>{centre});
 }
 
 ASErr PlaceRegmarks(const RegmarkStyle& style, const std::vector<AIRealPoint>& centres) {
     if (centres.empty()) return 0;
-    AIArtHandle parent = nullptr;
-    if (DrawsMarks(style)) {
-        parent = GetRegmarkLayerGroup();
-        if (!parent) return kErrRegmarkLayer;
-    }
-    return PlaceRegmarksIn(parent, style, centres);
+    if (!DrawsMarks(style)) return PlaceRegmarksIn(nullptr, style, centres);
+    AILayerHandle created = nullptr;
+    AIArtHandle parent = GetRegmarkLayerGroup(&created);
+    if (!parent) return kErrRegmarkLayer;
+    const ASErr error = PlaceRegmarksIn(parent, style, centres);
+    // A "Regmark" layer made for marks that could not be drawn goes again.
+    if (error && created) sAILayer->DeleteLayer(created);
+    return error;
 }
 
 ASErr PlaceRegmarksIn(AIArtHandle parent, const RegmarkStyle& style, const std::vector<AIRealPoint>& centres) {
@@ -58,4 +61,9 @@ AIPathSegment RegmarkCornerSegment(double x, double y) {
 ASErr NameRegmark(AIArtHandle art) {
     static const ai::UnicodeString sName(kRegmarkArtName);
     return sAIArt->SetArtName(art, sName);
+}
+
+ASErr DisposeOnError(AIArtHandle art, ASErr error) {
+    if (error && art) sAIArt->DisposeArt(art);
+    return error;
 }

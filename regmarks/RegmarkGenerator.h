@@ -18,7 +18,8 @@ public:
     // parent: the "Regmark" layer's art group when the caller has it; null: each mark looks it up.
     explicit RegmarkGenerator(AIArtHandle parent = nullptr) : fParent(parent) {}
     virtual ~RegmarkGenerator();
-    // Draws the mark centred on the point; 0 or the host's error ("!Add" without a layer group).
+    // Draws the mark centred on the point; 0 or the host's error ("!Add" without a layer group). A
+    // mark that fails part way is removed again.
     virtual ASErr Generate(const RegmarkStyle& style, const AIRealPoint& centre) = 0;
 
 protected:
@@ -52,7 +53,7 @@ public:
 // Draws one mark of the style's shape with a generator made for it.
 ASErr PlaceRegmark(const RegmarkStyle& style, const AIRealPoint& centre);
 // Draws a mark at each centre in order with one generator that finds the "Regmark" layer once; the
-// first error stops the run (marks drawn so far stay).
+// first error stops the run (marks drawn so far stay; a "Regmark" layer made by the call goes again).
 ASErr PlaceRegmarks(const RegmarkStyle& style, const std::vector<AIRealPoint>& centres);
 // The same into the given group.
 ASErr PlaceRegmarksIn(AIArtHandle parent, const RegmarkStyle& style, const std::vector<AIRealPoint>& centres);
@@ -60,3 +61,6 @@ ASErr PlaceRegmarksIn(AIArtHandle parent, const RegmarkStyle& style, const std::
 // Shared by the generators.
 AIPathSegment RegmarkCornerSegment(double x, double y);
 ASErr NameRegmark(AIArtHandle art);
+// A mark that could not be finished is not left half made: on an error the art goes again. Returns
+// the error.
+ASErr DisposeOnError(AIArtHandle art, ASErr error);

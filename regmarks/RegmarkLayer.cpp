@@ -15,16 +15,27 @@ const ai::UnicodeString& LayerTitle() {
 
 }  // namespace
 
-AIArtHandle GetRegmarkLayerGroup() {
+AIArtHandle GetRegmarkLayerGroup(AILayerHandle* created) {
+    if (created) *created = nullptr;
     if (!sAILayer || !sAIArt) return nullptr;
     AILayerHandle layer = nullptr;
     if (sAILayer->GetLayerByTitle(&layer, LayerTitle())) return nullptr;
+    AILayerHandle made = nullptr;
     if (!layer) {
-        if (sAILayer->InsertLayer(nullptr, kPlaceAboveAll, &layer) || !layer) return nullptr;
-        sAILayer->SetLayerTitle(layer, LayerTitle());
+        if (sAILayer->InsertLayer(nullptr, kPlaceAboveAll, &made) || !made) return nullptr;
+        // An untitled layer would not be found again: every mark would make another one.
+        if (sAILayer->SetLayerTitle(made, LayerTitle())) {
+            sAILayer->DeleteLayer(made);
+            return nullptr;
+        }
+        layer = made;
     }
     AIArtHandle group = nullptr;
-    if (sAIArt->GetFirstArtOfLayer(layer, &group)) return nullptr;
+    if (sAIArt->GetFirstArtOfLayer(layer, &group) || !group) {
+        if (made) sAILayer->DeleteLayer(made);
+        return nullptr;
+    }
+    if (created) *created = made;
     return group;
 }
 
@@ -40,15 +51,4 @@ ASErr DeleteRegmarkLayer() {
         if (ASErr error = sAILayer->InsertLayer(nullptr, kPlaceAboveAll, &spare)) return error;
     }
     return sAILayer->DeleteLayer(layer);
-}
-
-ASErr FindEditableRegmarkLayer(AILayerHandle* layer) {
-    *layer = nullptr;
-    if (!sAILayer) return kSPSuiteNotFoundError;
-    if (ASErr error = sAILayer->GetLayerByTitle(layer, LayerTitle())) return error;
-    if (!*layer) return 0;
-    AIBoolean visible = true, editable = true;
-    if (ASErr error = sAILayer->GetLayerVisible(*layer, &visible)) return error;
-    if (ASErr error = sAILayer->GetLayerEditable(*layer, &editable)) return error;
-    return visible && editable ? 0 : kErrRegmarkLayerLocked;
 }

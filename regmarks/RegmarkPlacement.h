@@ -14,16 +14,18 @@ typedef std::vector<AIRealPoint> RegmarkPositions;
 // One bit vector per grid column; true where something is drawn at that grid point.
 typedef std::vector<std::vector<bool>> RegmarkOccupancyGrid;
 
-// Both replace the "Regmark" layer with a new one above all layers that holds the new marks. The
-// old layer goes only once every new mark is drawn: on any error (kErrNoArtBounds without art,
-// kErrNoRegmarkRoom when not one mark fits, kErrRegmarkLayerLocked when the old layer is locked or
-// hidden, or the host's error) the document keeps its old marks and gets none of the new ones.
+// Both replace the "Regmark" layer (locked, hidden or not) with a new one above all layers that
+// holds the new marks. The old layer goes only once every new mark is drawn, and the new one is
+// titled "Regmark" only once the old one is gone: on any error (kErrNoArtBounds without art, or the
+// host's error) the document keeps its old marks and gets none of the new ones.
 //
 // A mark at each corner of the artwork (and the orientation mark) that fits the active artboard.
-// Corner marks that do not fit are added to notPlaced.
+// Corner marks that do not fit are added to notPlaced; when none fits the old marks stay and the
+// result is 0.
 ASErr PlaceCornerRegmarks(const RegmarkStyle& style, int32_t* notPlaced);
 // Marks spread around the artwork (the old marks are hidden while the free space is looked for);
-// count sets how finely the area is divided ("Few" 2 to "Many").
+// count sets how finely the area is divided ("Few" 2 to "Many"). kErrNoRegmarkRoom when there is no
+// free place for one mark: the old marks stay.
 ASErr PlaceAutoRegmarks(const RegmarkStyle& style, int64_t count);
 
 ASErr GetActiveArtboardRect(AIRealRect* rect);

@@ -22,9 +22,10 @@ ASErr RoundRegmarkGenerator::Generate(const RegmarkStyle& style, const AIRealPoi
         {{x, y - r}, {x - k, y - r}, {x + k, y - r}, false},
     };
     for (int16_t i = 0; i < 4; ++i) {
-        if (ASErr error = sAIPath->SetPathSegments(path, i, 1, &segments[i])) return error;
+        if (ASErr error = sAIPath->SetPathSegments(path, i, 1, &segments[i])) return DisposeOnError(path, error);
     }
-    sAIPath->SetPathClosed(path, true);
+    // An open circle would lack its last quarter.
+    if (ASErr error = sAIPath->SetPathClosed(path, true)) return DisposeOnError(path, error);
 
     AIPathStyle paint{};
     paint.fillPaint = style.fillColor.kind != kNoneColor;
@@ -38,6 +39,6 @@ ASErr RoundRegmarkGenerator::Generate(const RegmarkStyle& style, const AIRealPoi
         paint.stroke.overprint = true;
         paint.stroke.width = style.strokeWeight;
     }
-    if (ASErr error = sAIPathStyle->SetPathStyle(path, &paint)) return error;
-    return NameRegmark(path);
+    if (ASErr error = sAIPathStyle->SetPathStyle(path, &paint)) return DisposeOnError(path, error);
+    return DisposeOnError(path, NameRegmark(path));
 }

@@ -31,29 +31,57 @@ AISwatchRef HXW_FindOrCreateSpotSwatch(bool& isCustomDataModel, const ai::Unicod
         return swatch;
     }
 
+    // What this call makes is taken out again when a later step fails, so that a failing host leaves
+    // no unnamed or extra groups, colours or swatches behind.
     const ai::UnicodeString groupName(swatchGroupName, kAIUTF8CharacterEncoding);
     AISwatchGroupRef group = nullptr;
-    if (sAISwatchGroup->GetSwatchGroupByName(nullptr, groupName, &group) != 0) group = nullptr;
+    if (sAISwatchGroup->GetSwatchGroupByName(nullptr, groupName, &group) != 0) return nullptr;
+    AISwatchGroupRef madeGroup = nullptr;
+    auto removeMadeGroup = [&madeGroup] {
+        if (madeGroup) sAISwatchGroup->RemoveSwatchGroup(nullptr, madeGroup);
+    };
     if (!group) {
-        // A group that cannot be made or named leaves nothing to put the swatch in.
         if (sAISwatchGroup->NewSwatchGroup(nullptr, -1, &group) != 0 || !group) return nullptr;
-        if (sAISwatchGroup->SetSwatchGroupName(group, groupName) != 0) return nullptr;
+        madeGroup = group;
+        if (sAISwatchGroup->SetSwatchGroupName(group, groupName) != 0) {
+            removeMadeGroup();
+            return nullptr;
+        }
     }
 
+    AICustomColorHandle madeColor = nullptr;
+    HXW_ColorArea color = colour;
     if (isCustomDataModel) {
         // A custom colour that cannot be made must not become paint with a null colour.
         HXW_AICustomColorHandle custom(colour.custom, name);
-        if (!custom.GetHandle()) return nullptr;
-        AIColor color{};
-        color.kind = kCustomColor;
-        color.c.color = custom.GetHandle();
-        color.c.tint = 0;
-        colour.color = color;
-        isCustomDataModel = false;
+        if (!custom.GetHandle()) {
+            removeMadeGroup();
+            return nullptr;
+        }
+        madeColor = custom.GetHandle();
+        color.color = AIColor{};
+        color.color.kind = kCustomColor;
+        color.color.c.color = madeColor;
+        color.color.c.tint = 0;
     }
+    auto removeMadeColor = [&madeColor] {
+        if (madeColor && sAICustomColor) sAICustomColor->DeleteCustomColor(madeColor);
+    };
 
     AISwatchRef swatch = nullptr;
-    if (sAISwatchGroup->NewSwatch(group, &colour.color, 0, &swatch) != 0 || !swatch) return nullptr;
-    sAISwatchList->SetSwatchName(swatch, name);
+    if (sAISwatchGroup->NewSwatch(group, &color.color, 0, &swatch) != 0 || !swatch) {
+        removeMadeGroup();
+        removeMadeColor();
+        return nullptr;
+    }
+    // An unnamed swatch would not be found again: the next conversion would make another.
+    if (sAISwatchList->SetSwatchName(swatch, name) != 0) {
+        sAISwatchList->RemoveSwatch(nullptr, swatch);
+        removeMadeGroup();
+        removeMadeColor();
+        return nullptr;
+    }
+    colour = color;
+    isCustomDataModel = false;
     return swatch;
 }

@@ -30,6 +30,7 @@ ASErr HXW_GetSwatchColor(AISwatchRef swatch, AIColor* color);
 AISwatchRef HXW_FindSwatchByName(AISwatchListRef list, const char* name, int32_t colorKind);
 // The document's custom-colour swatch for a line type, made (in the named swatch group, made too
 // when missing) when there is none. The line type's colour becomes the swatch's colour and its
-// custom-data flag is cleared. Null when the swatch cannot be had.
+// custom-data flag is cleared. Null when the swatch cannot be had: the line type is left as it was,
+// and what the call made before the failing step (group, colour, swatch) is removed again.
 AISwatchRef HXW_FindOrCreateSpotSwatch(bool& isCustomDataModel, const ai::UnicodeString& name, HXW_ColorArea& colour,
                                        const char* swatchGroupName);

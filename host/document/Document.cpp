@@ -587,6 +587,16 @@ void Document::RemoveSwatch(Swatch* swatch) {
     }
 }
 
+bool Document::RemoveSwatchGroup(SwatchGroup* group) {
+    auto it = std::find_if(fSwatchGroups.begin(), fSwatchGroups.end(),
+                           [group](const std::unique_ptr<SwatchGroup>& g) { return g.get() == group; });
+    if (it == fSwatchGroups.end() || it == fSwatchGroups.begin()) return false;
+    for (const auto& swatch : group->swatches) fHandles.Remove(swatch->handle);
+    fHandles.Remove(group->handle);
+    fSwatchGroups.erase(it);
+    return true;
+}
+
 AIRealRect Document::ViewBounds() const {
     const AIReal zoom = fView.zoom > 0 ? fView.zoom : 1.0;
     const AIReal halfW = fView.widthPixels / 2 / zoom;

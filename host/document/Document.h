@@ -218,6 +218,8 @@ public:
     SwatchGroup* NewSwatchGroup(int32_t position);
     Swatch* NewSwatch(SwatchGroup* group, const AIColor& color, int32_t position);
     void RemoveSwatch(Swatch* swatch);
+    // False for the general group and for a group of another document.
+    bool RemoveSwatchGroup(SwatchGroup* group);
 
     // Artboards, page and view.
     std::vector<Artboard>& Artboards() { return fArtboards; }

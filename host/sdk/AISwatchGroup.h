@@ -19,4 +19,6 @@ struct AISwatchGroupSuite {
     AIErr (*GetNthSwatch)(AISwatchGroupRef group, int32_t n, AISwatchRef* swatch);
     // A new unnamed swatch of the colour at the position in the group (-1: at the end).
     AIErr (*NewSwatch)(AISwatchGroupRef group, const AIColor* color, int32_t position, AISwatchRef* swatch);
+    // Removes the group with its swatches (the document's general group cannot be removed).
+    AIErr (*RemoveSwatchGroup)(AISwatchListRef list, AISwatchGroupRef group);
 };

@@ -95,9 +95,21 @@ AIErr NewSwatch(AISwatchGroupRef group, const AIColor* color, int32_t position, 
     return kNoErr;
 }
 
+AIErr RemoveSwatchGroup(AISwatchListRef list, AISwatchGroupRef group) {
+    Document* d = ListDoc(list);
+    SwatchGroup* g = G(group);
+    if (!d) return kAINoDocumentErr;
+    if (!g) return kSPBadParameterError;
+    if (Failing("RemoveSwatchGroup")) return kAIInjectedFailureErr;
+    if (!d->RemoveSwatchGroup(g)) return kSPBadParameterError;
+    DocumentChanged();
+    return kNoErr;
+}
+
 const AISwatchGroupSuite kSuite = {CountSwatchGroups,  GetNthSwatchGroup, GetSwatchGroupByName,
                                    NewSwatchGroup,     GetSwatchGroupName, SetSwatchGroupName,
-                                   CountSwatches,      GetNthSwatch,      NewSwatch};
+                                   CountSwatches,      GetNthSwatch,      NewSwatch,
+                                   RemoveSwatchGroup};
 
 }  // namespace
 

@@ -119,14 +119,14 @@ TEST_F(DirohostScriptTest, RegisterMarksCommand) {
                   "dialog-press cancel\n"
                   "menu \"Add kelvo Register Marks...\"\n"
                   "expect-art \"old\" \"Regmark\"\n"
+                  // A locked layer of old marks is replaced like any other, without an alert.
                   "layer \"Regmark\" locked\n"
                   "dialog-set \"Corner Marks\" on\n"
                   "dialog-press ok\n"
-                  "dialog-press ok\n"  // the alert
                   "menu \"Add kelvo Register Marks...\"\n"
                   "expect-layers \"Regmark\" \"Layer 1\"\n"
-                  "expect-art \"old\" \"Regmark\"\n"
-                  "layer \"Regmark\" unlocked\n"
+                  "expect-art \"kelvo Regmark\" \"Regmark\"\n"
+                  "layer \"Regmark\" locked\n"  // and again, with crosses
                   "dialog-set \"Shape:\" \"Cross\"\n"
                   "dialog-set \"Corner Marks\" on\n"
                   "dialog-press ok\n"
@@ -144,7 +144,7 @@ TEST_F(DirohostScriptTest, RegisterMarksCommand) {
         ++marks;
     }
     EXPECT_EQ(marks, 5u);
-    // The alert was the locked layer's.
+    // Every dialog was answered: no alert came.
     const std::string log = Read(fFolder / "out.txt") + Read(fFolder / "err.txt");
     EXPECT_EQ(log.find("dialog:"), std::string::npos) << log;
 }

@@ -14,12 +14,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/Script.h"
+#include "host/document/Document.h"
+#include "host/document/DocumentJson.h"
 #include "tests/support/DirohostRun.h"
 
 namespace {
@@ -85,6 +88,29 @@ TEST_F(MainJobTest, TheSessionPreparesTheStickerSheetAndEveryPictureIsWritten) {
     for (const char* colour : {"\"name\": \"Through Cut\"", "\"name\": \"Kiss Cut\"", "\"name\": \"Crease\""}) {
         EXPECT_NE(result.find(colour), std::string::npos) << colour;
     }
+
+    // The marks placed by hand: the round one, and two crosses drawn with the colours the dialog gave
+    // the cross tool: each a plus filled black, on no backing square (a group with a square would be
+    // the tool's default paint, a black square).
+    const std::unique_ptr<dh::Document> sheet = dh::LoadDocument((out / "result.json").string());
+    ASSERT_NE(sheet, nullptr);
+    const dh::Layer* marks = sheet->FindLayer("Regmark");
+    ASSERT_NE(marks, nullptr);
+    int crosses = 0;
+    for (const auto& mark : marks->group->children) {
+        EXPECT_EQ(mark->name, "kelvo Regmark");
+        EXPECT_NE(mark->type, kGroupArt) << "a cross on a black square";
+        if (mark->type != kCompoundPathArt) continue;
+        ++crosses;
+        ASSERT_EQ(mark->children.size(), 1u);
+        const dh::Art& plus = *mark->children.front();
+        EXPECT_EQ(plus.segments.size(), 12u);
+        EXPECT_TRUE(plus.style.fillPaint);
+        EXPECT_FALSE(plus.style.strokePaint);
+        EXPECT_EQ(plus.style.fill.color.kind, kFourColor);
+        EXPECT_EQ(plus.style.fill.color.f.black, 1.0);
+    }
+    EXPECT_EQ(crosses, 2);
 
     // Each picture is a PNG of its widget's size: the palette's panel, 240 x 248 at the interface
     // scale 1; each dialog as it lays itself out, the same in light and dark.

@@ -153,6 +153,13 @@ constexpr P kStrokeOnly{27, 27};
 constexpr P kOverlap{15, 15};
 constexpr P kOutside{40, 40};
 constexpr P kNegative{-5, 27};
+// The swatches' last rows and columns, edges included: the fill's at 21, the stroke's at 31.
+constexpr P kFillRightEdge{21, 5};
+constexpr P kFillBottomEdge{5, 21};
+constexpr P kPastFillRight{22, 5};
+constexpr P kPastFillBottom{5, 22};
+constexpr P kStrokeCorner{31, 31};
+constexpr P kPastStroke{32, 31};
 
 enum class Effect { kNothing, kOtherToFront, kStrokeTakesFill, kFillTakesStroke };
 
@@ -206,6 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
         SwapCase{"FillFront_ToOutside", true, true, kStrokeOnly, kOutside, Effect::kNothing},
         SwapCase{"FillFront_FromNegative", true, true, kNegative, kStrokeOnly, Effect::kNothing},
         SwapCase{"FillFront_ReleaseWithoutPress", true, false, kStrokeOnly, kStrokeOnly, Effect::kNothing},
+        SwapCase{"FillFront_StrokeCornerToFillRightEdge", true, true, kStrokeOnly, kFillRightEdge,
+                 Effect::kFillTakesStroke},
+        SwapCase{"FillFront_StrokeCornerToFillBottomEdge", true, true, kStrokeOnly, kFillBottomEdge,
+                 Effect::kFillTakesStroke},
+        SwapCase{"FillFront_StrokeCornerPastFillRight", true, true, kStrokeOnly, kPastFillRight, Effect::kNothing},
+        SwapCase{"FillFront_StrokeCornerPastFillBottom", true, true, kStrokeOnly, kPastFillBottom, Effect::kNothing},
+        SwapCase{"FillFront_StrokeLastCornerClick", true, true, kStrokeCorner, kStrokeCorner, Effect::kOtherToFront},
+        SwapCase{"FillFront_PastStrokeClick", true, true, kPastStroke, kPastStroke, Effect::kNothing},
         // Stroke in front.
         SwapCase{"StrokeFront_FillCornerClick", false, true, kFillOnly, kFillOnly, Effect::kOtherToFront},
         SwapCase{"StrokeFront_FillCornerToStrokeOnly", false, true, kFillOnly, kStrokeOnly, Effect::kStrokeTakesFill},
@@ -216,7 +231,15 @@ INSTANTIATE_TEST_SUITE_P(
         SwapCase{"StrokeFront_ClickOnOverlap", false, true, kOverlap, kOverlap, Effect::kNothing},
         SwapCase{"StrokeFront_FillCornerToOutside", false, true, kFillOnly, kOutside, Effect::kNothing},
         SwapCase{"StrokeFront_FromOutside", false, true, kOutside, kFillOnly, Effect::kNothing},
-        SwapCase{"StrokeFront_ReleaseWithoutPress", false, false, kFillOnly, kFillOnly, Effect::kNothing}),
+        SwapCase{"StrokeFront_ReleaseWithoutPress", false, false, kFillOnly, kFillOnly, Effect::kNothing},
+        SwapCase{"StrokeFront_FillRightEdgeClick", false, true, kFillRightEdge, kFillRightEdge,
+                 Effect::kOtherToFront},
+        SwapCase{"StrokeFront_FillBottomEdgeClick", false, true, kFillBottomEdge, kFillBottomEdge,
+                 Effect::kOtherToFront},
+        SwapCase{"StrokeFront_PastFillRightClick", false, true, kPastFillRight, kPastFillRight, Effect::kNothing},
+        SwapCase{"StrokeFront_FillCornerToStrokeLastCorner", false, true, kFillOnly, kStrokeCorner,
+                 Effect::kStrokeTakesFill},
+        SwapCase{"StrokeFront_FillCornerPastStroke", false, true, kFillOnly, kPastStroke, Effect::kNothing}),
     testsupport::ParamName());
 
 TEST_F(FillStrokeItemTest, OnlyTheStrokeSetterTellsTheDialogOnce) {

@@ -100,6 +100,18 @@ protected:
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
+    // The colours a dialog could give: a red round mark, a red plus without a square.
+    static AIColor Red() {
+        AIColor red{};
+        red.kind = kThreeColor;
+        red.rgb = {1, 0, 0};
+        return red;
+    }
+    static void PaintBothRed() {
+        SetMarkPaint(CutPlugin::GetInstance()->GetTool(0), Red(), RegmarkNoColor());
+        SetMarkPaint(CutPlugin::GetInstance()->GetTool(1), RegmarkNoColor(), Red());
+    }
+
     int LogCount(const std::string& line) {
         int n = 0;
         for (const std::string& l : fHost->Log().Lines()) n += l == line;
@@ -131,6 +143,11 @@ TEST_F(MarkToolTest, BothToolsAreRegisteredInOneGroupWithTheCursorPositionAsInfo
     EXPECT_EQ(CutPlugin::GetInstance()->GetTool(1)->GetShape(), 1);
     EXPECT_EQ(CutPlugin::GetInstance()->GetTool(2), nullptr);
     EXPECT_EQ(CutPlugin::GetInstance()->GetTool(-1), nullptr);
+    // The same through a pointer to the index.
+    for (int32_t index : {0, 1, 2, -1}) {
+        EXPECT_EQ(CutPlugin::GetInstance()->GetToolAt(&index), CutPlugin::GetInstance()->GetTool(index)) << index;
+    }
+    EXPECT_EQ(CutPlugin::GetInstance()->GetToolAt(nullptr), nullptr);
 }
 
 struct ClickCase {
@@ -199,11 +216,7 @@ TEST_F(MarkToolTest, AClickResetsTheOtherToolsPaintAndUsesItsOwn) {
     dh::Document& doc = OpenDocument();
     CutTool* round = CutPlugin::GetInstance()->GetTool(0);
     CutTool* cross = CutPlugin::GetInstance()->GetTool(1);
-    AIColor red{};
-    red.kind = kThreeColor;
-    red.rgb = {1, 0, 0};
-    SetMarkPaint(cross, RegmarkNoColor(), red);
-    SetMarkPaint(round, red, RegmarkNoColor());
+    PaintBothRed();
     // A click that leaves the document as it was (a locked "Regmark" layer) still resets the other
     // tool, and only that one.
     dh::Layer* regmark = doc.AppendLayer("Regmark");
@@ -219,9 +232,55 @@ TEST_F(MarkToolTest, AClickResetsTheOtherToolsPaintAndUsesItsOwn) {
     ASSERT_EQ(Marks().size(), 1u);
     EXPECT_TRUE(Marks()[0]->style.fillPaint);
     EXPECT_EQ(Marks()[0]->style.fill.color.kind, kThreeColor);
-    // The document change of placing it resets both tools.
-    EXPECT_EQ(round->GetFillColor().kind, kFourColor);
-    EXPECT_EQ(round->GetStrokeColor().kind, kNoneColor);
+    // Placing it changed the document, not which document is current: the tool keeps its paint.
+    EXPECT_EQ(round->GetFillColor().kind, kThreeColor);
+}
+
+// A red cross from the dialog stays red click after click while the user works on the document;
+// another document, or none, brings both tools back to black fill and no stroke.
+TEST_F(MarkToolTest, ToolsKeepTheirPaintUntilAnotherDocumentIsCurrent) {
+    Start();
+    OpenDocument();
+    CutTool* round = CutPlugin::GetInstance()->GetTool(0);
+    CutTool* cross = CutPlugin::GetInstance()->GetTool(1);
+    PaintBothRed();
+    for (const AIRealPoint click : {AIRealPoint{100, 100}, AIRealPoint{150, 100}, AIRealPoint{200, 100}}) {
+        ASSERT_EQ(dh::ClickTool(*fHost, Tool(kCrossTool), click), 0);
+        fHost->CurrentDocument()->AppendLayer("Edited");  // the user edits between the clicks
+        fHost->CurrentDocument()->LayersChanged();
+        fHost->FlushDeferred();
+    }
+    const std::vector<dh::Art*> marks = Marks();
+    ASSERT_EQ(marks.size(), 3u);
+    for (const dh::Art* mark : marks) {
+        // A plus filled red, with no backing square.
+        ASSERT_EQ(mark->type, kCompoundPathArt);
+        ASSERT_EQ(mark->children.size(), 1u);
+        EXPECT_TRUE(mark->children[0]->style.fillPaint);
+        EXPECT_EQ(mark->children[0]->style.fill.color.kind, kThreeColor);
+        EXPECT_EQ(mark->children[0]->style.fill.color.rgb.red, 1);
+    }
+    EXPECT_EQ(cross->GetStrokeColor().kind, kThreeColor);
+
+    struct Change {
+        const char* name;
+        bool document;  // false: no document
+    };
+    for (const Change change : {Change{"another document", true}, Change{"no document", false}}) {
+        SCOPED_TRACE(change.name);
+        PaintBothRed();
+        if (change.document) {
+            OpenDocument();
+        } else {
+            fHost->SetDocument(nullptr);
+            fHost->FlushDeferred();
+        }
+        for (const CutTool* tool : {round, cross}) {
+            EXPECT_EQ(tool->GetFillColor().kind, kFourColor);
+            EXPECT_EQ(tool->GetFillColor().f.black, 1.0);
+            EXPECT_EQ(tool->GetStrokeColor().kind, kNoneColor);
+        }
+    }
 }
 
 TEST_F(MarkToolTest, TheStoredShapeDecidesTheMarkAndACrossWithoutWeightGetsOneMillimetre) {

@@ -359,14 +359,30 @@ TEST_F(RegmarkAutoTest, OldMarksDoNotTakeTheNewMarksPlaces) {
     EXPECT_TRUE(Doc().Layers()[0]->visible);
 }
 
-TEST_F(RegmarkAutoTest, ALockedRegmarkLayerIsKept) {
+// A locked or hidden "Regmark" layer is replaced like any other; when no mark finds a place, it
+// stays as it was, hidden if it was hidden.
+TEST_F(RegmarkAutoTest, ALockedOrHiddenRegmarkLayerIsReplaced) {
     AddRect(100, 500, 400, 200);
-    dh::Layer* old = AddLayer("Regmark");
-    AddRect(old, 10, 20, 20, 10);
-    old->editable = false;
-    EXPECT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrRegmarkLayerLocked);
-    EXPECT_EQ(LayerNamed("Regmark"), old);
-    EXPECT_EQ(Marks().size(), 1u);
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "hidden");
+        dh::Layer* old = AddLockedOrHiddenMarks(locked);
+        host.MutableOptions().failedOperations = {"HitTest"};
+        ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrNoRegmarkRoom);
+        host.MutableOptions().failedOperations = {};
+        ASSERT_EQ(LayerNamed("Regmark"), old);
+        EXPECT_EQ(old->visible, locked);
+        EXPECT_EQ(old->editable, !locked);
+        ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), 0);
+        ASSERT_EQ(Doc().Layers().size(), 2u);
+        dh::Layer* fresh = LayerNamed("Regmark");
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(Doc().Layers()[0].get(), fresh);
+        EXPECT_TRUE(fresh->visible);
+        EXPECT_TRUE(fresh->editable);
+        EXPECT_EQ(RoundMarkCentres().size(), Marks().size());
+        EXPECT_GE(Marks().size(), 2u);
+        Doc().DeleteLayer(fresh);
+    }
 }
 
 TEST_F(RegmarkAutoTest, HostErrorsAreReturned) {

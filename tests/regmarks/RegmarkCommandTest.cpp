@@ -256,14 +256,14 @@ TEST_F(RegmarkCommandTest, CancelChangesNothing) {
 }
 
 // What can keep the marks from being placed, and what the user is told.
-enum class Trouble { kNoArtwork, kArtFillsTheArtboard, kArtHidden, kLockedMarks, kHiddenMarks, kHostRefuses };
+enum class Trouble { kNoArtwork, kArtFillsTheArtboard, kArtHidden, kHostRefuses };
 
 struct FailureCase {
     const char* name;
     Trouble trouble;
     const char* action;
     const char* message;
-    ASErr error;  // what a double click on a tool returns
+    ASErr error;  // what a double click on a tool returns (0: it shows the message too)
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -274,13 +274,11 @@ protected:
     void Prepare() {
         const FailureCase& c = GetParam();
         dh::Document& doc = OpenDocument();
-        dh::Layer* marks = AddOldMarks();
+        AddOldMarks();
         switch (c.trouble) {
             case Trouble::kNoArtwork: doc.DisposeArt(doc.FindLayer("Artwork")->group->children.front().get()); break;
             case Trouble::kArtFillsTheArtboard: doc.Artboards()[0].bounds = {75, 425, 525, 75}; break;
             case Trouble::kArtHidden: doc.FindLayer("Artwork")->visible = false; break;
-            case Trouble::kLockedMarks: marks->editable = false; break;
-            case Trouble::kHiddenMarks: marks->visible = false; break;
             case Trouble::kHostRefuses: fHost->MutableOptions().failedOperations = {"SetArtName"}; break;
         }
         doc.LayersChanged();
@@ -297,6 +295,7 @@ protected:
     }
 };
 
+// The menu tells the user once and reports success to the host.
 TEST_P(RegmarkCommandFailure, TheMenuCommandSaysWhyAndKeepsTheOldMarks) {
     const FailureCase& c = GetParam();
     Prepare();
@@ -308,14 +307,16 @@ TEST_P(RegmarkCommandFailure, TheMenuCommandSaysWhyAndKeepsTheOldMarks) {
     ExpectOldMarksKept();
 }
 
-TEST_P(RegmarkCommandFailure, ADoubleClickOnAToolReturnsTheError) {
+// A double click hands an error to the host, which reports it: no message of the plug-in's own.
+// Marks that do not fit are no error: the user is told and the host gets 0.
+TEST_P(RegmarkCommandFailure, ADoubleClickOnAToolReturnsTheErrorOrSaysWhy) {
     const FailureCase& c = GetParam();
     Prepare();
     dh::DialogDriver::Instance().Queue(dh::DialogAnswer{RoundOf20(c.action), "ok", {}});
     EXPECT_EQ(dh::EditToolOptions(*fHost, *fHost->UI().FindToolByText(kCrossTool)), c.error);
     fHost->FlushDeferred();
     ExpectNoDialogFailures();
-    EXPECT_EQ(fMessages, std::vector<std::string>{c.message});
+    EXPECT_EQ(fMessages, c.error == 0 ? std::vector<std::string>{c.message} : std::vector<std::string>{});
     fHost->MutableOptions().failedOperations = {};
     ExpectOldMarksKept();
 }
@@ -326,16 +327,50 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoArtwork", Trouble::kNoArtwork, "Corner Marks", RegmarkText::kNoArtwork, kErrNoArtBounds},
         FailureCase{"NoArtworkAutomatic", Trouble::kNoArtwork, "Auto Marks", RegmarkText::kNoArtwork,
                     kErrNoArtBounds},
-        FailureCase{"NoCornerFits", Trouble::kArtFillsTheArtboard, "Corner Marks", RegmarkText::kNoCornerRoom,
-                    kErrNoRegmarkRoom},
-        FailureCase{"NoFreeSpace", Trouble::kArtHidden, "Auto Marks", RegmarkText::kNoAutoRoom, kErrNoRegmarkRoom},
-        FailureCase{"LockedMarks", Trouble::kLockedMarks, "Corner Marks", RegmarkText::kLockedOrHidden,
-                    kErrRegmarkLayerLocked},
-        FailureCase{"HiddenMarks", Trouble::kHiddenMarks, "Auto Marks", RegmarkText::kLockedOrHidden,
-                    kErrRegmarkLayerLocked},
+        FailureCase{"NoCornerFits", Trouble::kArtFillsTheArtboard, "Corner Marks", RegmarkText::kNotAllPlaced, 0},
+        FailureCase{"NoFreeSpace", Trouble::kArtHidden, "Auto Marks", RegmarkText::kNoAutoRoom, 0},
         FailureCase{"HostRefuses", Trouble::kHostRefuses, "Corner Marks", RegmarkText::kNotAdded,
+                    kAIInjectedFailureErr},
+        FailureCase{"HostRefusesAutomatic", Trouble::kHostRefuses, "Auto Marks", RegmarkText::kNotAdded,
                     kAIInjectedFailureErr}),
     testsupport::ParamName());
+
+// A locked or hidden "Regmark" layer is replaced like any other: the new marks on a layer of their
+// own at the top, titled "Regmark", shown and unlocked; nothing is refused.
+TEST_F(RegmarkCommandTest, ALockedOrHiddenRegmarkLayerIsReplaced) {
+    struct Case {
+        const char* name;
+        bool locked, hidden;
+        const char* action;
+        size_t marks;
+    };
+    for (const Case c : {Case{"locked", true, false, "Corner Marks", 5}, Case{"hidden", false, true, "Auto Marks", 0},
+                         Case{"both", true, true, "Corner Marks", 5}}) {
+        SCOPED_TRACE(c.name);
+        OpenDocument();
+        dh::Layer* old = AddOldMarks();
+        old->editable = !c.locked;
+        old->visible = !c.hidden;
+        fHost->CurrentDocument()->LayersChanged();
+        fMessages.clear();
+        ASSERT_EQ(Choose(RoundOf20(c.action)), 0);
+        fHost->FlushDeferred();
+        ExpectNoDialogFailures();
+        EXPECT_TRUE(fMessages.empty()) << fMessages.front();
+        const auto& layers = fHost->CurrentDocument()->Layers();
+        ASSERT_EQ(layers.size(), 2u);
+        EXPECT_EQ(layers[0]->title, "Regmark");
+        EXPECT_TRUE(layers[0]->visible);
+        EXPECT_TRUE(layers[0]->editable);
+        EXPECT_EQ(layers[1]->title, "Artwork");
+        const auto marks = Marks();
+        if (c.marks) {
+            EXPECT_EQ(marks.size(), c.marks);
+        }
+        EXPECT_GE(marks.size(), 2u);
+        for (const dh::Art* mark : marks) EXPECT_EQ(mark->name, "kelvo Regmark");
+    }
+}
 
 // Marks that fit are placed; then the user learns that the others did not.
 TEST_F(RegmarkCommandTest, CornerMarksThatDoNotFitAreReportedOnceAfterTheOthersArePlaced) {

@@ -39,8 +39,8 @@ TEST_P(RegmarkCornerTableTest, PositionsAndNotPlacedCount) {
     Doc().Artboards()[0].bounds = c.artboard;
     Doc().SetScale(c.scale);
     int32_t notPlaced = 0;
-    // Not one mark that fits is an error: the document keeps the marks it had.
-    ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(c.e), &notPlaced), c.positions.empty() ? kErrNoRegmarkRoom : 0);
+    // Not one mark that fits is no error: the count says so, and the document keeps the marks it had.
+    ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(c.e), &notPlaced), 0);
     EXPECT_EQ(notPlaced, c.notPlaced);
     const auto centres = RoundMarkCentres();
     ASSERT_EQ(centres.size(), c.positions.size());
@@ -89,9 +89,13 @@ class RegmarkCornerTest : public RegmarkHostTest {};
 TEST_F(RegmarkCornerTest, TheCountIsAddedToOnlyAfterItIsReset) {
     AddRect(100, 400, 500, 100);
     Doc().Artboards()[0].bounds = {75, 425, 525, 75};
+    AddRect(AddLayer("Regmark"), 10, 20, 20, 10);
     int32_t notPlaced = 17;
-    ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kErrNoRegmarkRoom);
+    ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), 0);
     EXPECT_EQ(notPlaced, 4);
+    // None fits: the old marks stay.
+    EXPECT_EQ(Marks().size(), 1u);
+    EXPECT_EQ(Doc().Layers().size(), 2u);
 }
 
 TEST_F(RegmarkCornerTest, OldRegmarkLayerIsDeletedAndMadeAgainOnTop) {
@@ -146,24 +150,29 @@ TEST_F(RegmarkCornerTest, NoArtKeepsTheOldMarks) {
     EXPECT_EQ(notPlaced, 0);
 }
 
-// A locked or hidden "Regmark" layer is the user's: it is neither replaced nor drawn on.
-TEST_F(RegmarkCornerTest, ALockedOrHiddenRegmarkLayerIsKept) {
+// A locked or hidden "Regmark" layer is replaced like any other: the new marks are drawn on a layer
+// of their own first, the old layer is deleted, and only then is the new one titled "Regmark".
+TEST_F(RegmarkCornerTest, ALockedOrHiddenRegmarkLayerIsReplaced) {
     AddRect(100, 400, 500, 100);
-    dh::Layer* old = AddLayer("Regmark");
-    AddRect(old, 10, 20, 20, 10);
     for (const bool locked : {true, false}) {
-        old->editable = !locked;
-        old->visible = locked;
+        SCOPED_TRACE(locked ? "locked" : "hidden");
+        AddLockedOrHiddenMarks(locked);
+        host.Log().Clear();
         int32_t notPlaced = 0;
-        EXPECT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), kErrRegmarkLayerLocked);
+        ASSERT_EQ(PlaceCornerRegmarks(RoundOfExtent(20), &notPlaced), 0);
         ASSERT_EQ(Doc().Layers().size(), 2u);
-        EXPECT_EQ(LayerNamed("Regmark"), old);
-        EXPECT_EQ(Marks().size(), 1u);
+        EXPECT_EQ(Doc().Layers()[0]->title, "Regmark");
+        EXPECT_TRUE(Doc().Layers()[0]->visible);
+        EXPECT_TRUE(Doc().Layers()[0]->editable);
+        EXPECT_EQ(Marks().size(), 5u);
+        // The old layer was deleted while the new one had no title yet.
+        EXPECT_EQ(LogCount("delete-layer Regmark"), 1);
+        Doc().DeleteLayer(Doc().Layers()[0].get());
     }
 }
 
-// Any host error keeps the old marks and leaves none of the new ones (unless the host refuses to
-// delete the new layer too).
+// Any host error keeps the old marks and leaves none of the new ones: a host that refuses to delete
+// the old layer refuses to delete the new one too, which is left empty and untitled.
 TEST_F(RegmarkCornerTest, HostErrorsAreReturned) {
     AddRect(100, 400, 500, 100);
     dh::Layer* old = AddLayer("Regmark");
@@ -176,10 +185,15 @@ TEST_F(RegmarkCornerTest, HostErrorsAreReturned) {
         host.MutableOptions().failedOperations = {};
         const auto& layers = Doc().Layers();
         const bool deleting = operation == std::string("DeleteLayer");
-        EXPECT_EQ(layers.size(), deleting ? 3u : 2u) << operation;
+        ASSERT_EQ(layers.size(), deleting ? 3u : 2u) << operation;
         EXPECT_EQ(layers.back().get(), old) << operation;
         EXPECT_EQ(old->title, "Regmark");
         EXPECT_EQ(old->group->children.size(), 1u) << operation;
+        EXPECT_EQ(LayerNamed("Regmark"), old) << operation;
+        if (deleting) {
+            EXPECT_TRUE(layers[0]->group->children.empty());
+            Doc().DeleteLayer(layers[0].get());
+        }
     }
 }
 

@@ -199,41 +199,56 @@ TEST_F(RegmarkShapesTest, LockedOrHiddenLayerRefusesTheMark) {
     EXPECT_EQ(Marks().size(), 1u);
 }
 
+// Without the layer's group there is no mark, and a layer made for it that cannot be titled or
+// opened goes again: it would not be found by the next mark, which would make another.
 TEST_F(RegmarkShapesTest, NoLayerGroupGivesAddError) {
-    for (const char* operation : {"GetLayerByTitle", "InsertLayer", "GetFirstArtOfLayer"}) {
+    for (const char* operation : {"GetLayerByTitle", "InsertLayer", "GetFirstArtOfLayer", "SetLayerTitle"}) {
         host.MutableOptions().failedOperations = {operation};
         EXPECT_EQ(PlaceRegmark(Round(10, 1, RegmarkBlack(), RegmarkNoColor()), {0, 0}), kErrRegmarkLayer) << operation;
         EXPECT_EQ(PlaceRegmark(Cross(10, 1, RegmarkBlack(), RegmarkNoColor()), {0, 0}), kErrRegmarkLayer) << operation;
+        EXPECT_EQ(Doc().Layers().size(), 1u) << operation;
     }
 }
 
-TEST_F(RegmarkShapesTest, HostErrorsAreReturned) {
+// A mark that fails part way is taken out again, whole: no empty, unpainted or unnamed paths or
+// groups stay.
+TEST_F(RegmarkShapesTest, HostErrorsAreReturnedAndTheHalfMadeMarkRemoved) {
     const struct {
         const char* operation;
         RegmarkStyle style;
     } cases[] = {
         {"NewArt", Round(10, 1, RegmarkBlack(), RegmarkNoColor())},
         {"SetPathSegments", Round(10, 1, RegmarkBlack(), RegmarkNoColor())},
+        {"SetPathClosed", Round(10, 1, RegmarkBlack(), RegmarkBlack())},
         {"SetPathStyle", Round(10, 1, RegmarkBlack(), RegmarkNoColor())},
         {"SetArtName", Round(10, 1, RegmarkBlack(), RegmarkNoColor())},
         {"NewArt", Cross(10, 1, RegmarkBlack(), RegmarkBlack())},
+        {"SetPathSegments", Cross(10, 1, RegmarkBlack(), RegmarkBlack())},
+        {"SetPathClosed", Cross(10, 1, RegmarkNoColor(), RegmarkBlack())},
         {"SetPathStyle", Cross(10, 1, RegmarkBlack(), RegmarkBlack())},
         {"SetArtName", Cross(10, 1, RegmarkNoColor(), RegmarkBlack())},
+        {"SetArtName", Cross(10, 1, RegmarkBlack(), RegmarkBlack())},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(PlaceRegmark(c.style, {0, 0}), 0);  // the layer exists before the failure
+        const size_t before = Marks().size();
         host.MutableOptions().failedOperations = {c.operation};
         EXPECT_EQ(PlaceRegmark(c.style, {0, 0}), kAIInjectedFailureErr) << c.operation << " shape " << c.style.shape;
         host.MutableOptions().failedOperations.clear();
+        EXPECT_EQ(Marks().size(), before) << c.operation << " shape " << c.style.shape;
     }
+    for (const dh::Art* mark : Marks()) EXPECT_EQ(mark->name, "kelvo Regmark");
 }
 
-// A plus whose outline cannot be set would be an empty mark reported as placed.
-TEST_F(RegmarkShapesTest, CrossWhoseOutlineFailsIsRemovedAndReported) {
-    host.MutableOptions().failedOperations = {"SetPathSegments"};
-    EXPECT_EQ(PlaceRegmark(Cross(10, 1, RegmarkNoColor(), RegmarkBlack()), {0, 0}), kAIInjectedFailureErr);
-    ASSERT_NE(LayerNamed("Regmark"), nullptr);
-    EXPECT_TRUE(Marks().empty());
+// The first mark makes the "Regmark" layer; when that mark fails, the layer goes again.
+TEST_F(RegmarkShapesTest, ALayerMadeForAFailingMarkIsRemoved) {
+    for (const char* operation : {"SetPathSegments", "SetPathStyle", "SetArtName"}) {
+        host.MutableOptions().failedOperations = {operation};
+        EXPECT_EQ(PlaceRegmark(Cross(10, 1, RegmarkNoColor(), RegmarkBlack()), {0, 0}), kAIInjectedFailureErr);
+        host.MutableOptions().failedOperations.clear();
+        EXPECT_EQ(LayerNamed("Regmark"), nullptr) << operation;
+        EXPECT_EQ(Doc().Layers().size(), 1u) << operation;
+    }
 }
 
 TEST_F(RegmarkShapesTest, MarksGoOnTheRegmarkLayerWhateverLayerIsCurrent) {

@@ -66,6 +66,16 @@ protected:
         return centres;
     }
 
+    // A "Regmark" layer at the bottom with one old mark on it, locked or else hidden.
+    dh::Layer* AddLockedOrHiddenMarks(bool locked) {
+        dh::Layer* old = AddLayer("Regmark");
+        AddRect(old, 10, 20, 20, 10);
+        old->editable = !locked;
+        old->visible = locked;
+        Doc().LayersChanged();
+        return old;
+    }
+
     int LogCount(const std::string& prefix) {
         return static_cast<int>(testsupport::LinesStartingWith(host.Log().Lines(), prefix).size());
     }

@@ -77,6 +77,35 @@ TEST_F(HelpersTest, LayerSearch) {
     EXPECT_EQ(Titles(search, 2), (std::vector<std::string>{"B", "-"}));
 }
 
+// A title longer than the buffer is cut before a character, never inside one: what is left is the
+// title's first characters, whole.
+TEST_F(HelpersTest, LayerTitleCutByASmallBufferKeepsWholeCharacters) {
+    dh::Document& d = NewDocument();
+    const std::string title = "ab\xE2\x82\xAC\xF0\x9F\x98\x80z";  // "ab", a euro sign, a smiling face, "z"
+    AILayerHandle layer = dh::ToHandle<AILayerHandle>(d.AppendLayer(title));
+    const struct {
+        size_t size;
+        const char* expected;
+    } cases[] = {
+        {1, ""},
+        {2, "a"},
+        {3, "ab"},
+        {4, "ab"},
+        {5, "ab"},
+        {6, "ab\xE2\x82\xAC"},
+        {9, "ab\xE2\x82\xAC"},
+        {10, "ab\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {11, "ab\xE2\x82\xAC\xF0\x9F\x98\x80z"},
+        {64, "ab\xE2\x82\xAC\xF0\x9F\x98\x80z"},
+    };
+    for (const auto& c : cases) {
+        std::vector<char> buffer(c.size + 1, '#');  // one guard byte past the size given
+        EXPECT_EQ(HXW_AILayer(layer).GetTitle(buffer.data(), c.size), 0) << c.size;
+        EXPECT_STREQ(buffer.data(), c.expected) << c.size;
+        EXPECT_EQ(buffer[c.size], '#') << c.size;
+    }
+}
+
 TEST_F(HelpersTest, LayerPropertiesWithoutHandleUseDefaults) {
     HXW_AILayer none(nullptr);
     EXPECT_TRUE(none.IsVisible());
@@ -221,6 +250,48 @@ TEST_F(HelpersTest, SpotSwatchFoundOrCreatedOnce) {
     EXPECT_EQ(HXW_FindOrCreateSpotSwatch(taken, ai::UnicodeString("Taken"), takenColour, "Cut Line Types"), nullptr);
     EXPECT_TRUE(taken);
     EXPECT_EQ(d.AllSwatches().size(), 1u);
+}
+
+// A step the host refuses takes out what the steps before it made: no extra or unnamed groups, no
+// unnamed swatches, no colours without a swatch; the line type is left as it was.
+TEST_F(HelpersTest, SpotSwatchThatCannotBeMadeLeavesNothingBehind) {
+    const struct {
+        const char* operation;
+        bool groupBefore;  // the document has the group already
+    } cases[] = {
+        {"GetSwatchGroupByName", true}, {"NewSwatchGroup", false}, {"SetSwatchGroupName", false},
+        {"NewCustomColor", false},      {"NewCustomColor", true},  {"NewSwatch", false},
+        {"NewSwatch", true},            {"SetSwatchName", false},  {"SetSwatchName", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + (c.groupBefore ? " with the group" : " without the group"));
+        dh::Document& d = NewDocument();
+        if (c.groupBefore) d.NewSwatchGroup(-1)->name = "Cut Line Types";
+        const size_t groups = d.SwatchGroups().size();
+        bool custom = true;
+        HXW_ColorArea colour{};
+        colour.custom.kind = kCustomThreeColor;
+        colour.custom.c.rgb = {1, 0, 0};
+        colour.custom.flag = kCustomSpotColor;
+        fHost->MutableOptions().failedOperations = {c.operation};
+        EXPECT_EQ(HXW_FindOrCreateSpotSwatch(custom, ai::UnicodeString("Thru-cut"), colour, "Cut Line Types"), nullptr);
+        fHost->MutableOptions().failedOperations = {};
+        EXPECT_TRUE(custom);
+        EXPECT_EQ(colour.custom.kind, kCustomThreeColor);
+        EXPECT_EQ(d.SwatchGroups().size(), groups);
+        for (const auto& group : d.SwatchGroups()) {
+            if (group.get() != d.SwatchGroups()[0].get()) {
+                EXPECT_EQ(group->name, "Cut Line Types");
+            }
+        }
+        EXPECT_TRUE(d.AllSwatches().empty());
+        EXPECT_TRUE(d.CustomColors().empty());
+        // The next try, with a host that works again, makes each thing once.
+        ASSERT_NE(HXW_FindOrCreateSpotSwatch(custom, ai::UnicodeString("Thru-cut"), colour, "Cut Line Types"), nullptr);
+        EXPECT_EQ(d.SwatchGroups().size(), 2u);
+        EXPECT_EQ(d.AllSwatches().size(), 1u);
+        EXPECT_EQ(d.CustomColors().size(), 1u);
+    }
 }
 
 TEST_F(HelpersTest, PickColor) {

@@ -86,10 +86,12 @@ private:
     LineTypeGroup fCustomGroup{"Custom", {}};
     std::map<std::string, std::vector<std::string>> fShownNames;
     // Nothing is written when the definition file could not be read (the dialog is empty), and
-    // neither the presets file nor the custom check marks when the presets file did not read in
-    // full: the user's custom line types are never replaced by what the dialog did not see.
+    // neither the presets file nor the custom check marks when the presets file could not be read:
+    // the user's custom line types are never replaced by what the dialog did not see.
     bool fDefinitionsRead = false;
     bool fPresetsUnreadable = false;
+    std::string fPresetsPath;
+    const char* fPresetsReason = nullptr;  // why the presets file could not be read, untranslated
     // The rows show the current group's line types; before the first fill there is nothing to store.
     bool fRowsFilled = false;
 };

@@ -34,6 +34,8 @@ void FillLineTypes(CutPreferencesDialog& dialog, const std::string& group);
 void StoreCheckMarks(CutPreferencesDialog& dialog);
 void AddCustomLineType(CutPreferencesDialog& dialog);
 void EditCustomLineType(CutPreferencesDialog& dialog, const std::string& name);
+// The custom line type at the index (its row): names read from a file can repeat once they are cut.
+void EditCustomLineTypeAt(CutPreferencesDialog& dialog, size_t index);
 void DeleteCustomLineType(CutPreferencesDialog& dialog);
 
 // The text a list row was given, untranslated.
@@ -64,6 +66,7 @@ private:
     friend void StoreCheckMarks(CutPreferencesDialog&);
     friend void AddCustomLineType(CutPreferencesDialog&);
     friend void EditCustomLineType(CutPreferencesDialog&, const std::string&);
+    friend void EditCustomLineTypeAt(CutPreferencesDialog&, size_t);
     friend void DeleteCustomLineType(CutPreferencesDialog&);
 
     void ReadGroups();

@@ -674,5 +674,33 @@ TEST_F(PreferencesDialogTest, ALongNamedLineTypeCanBeDeleted) {
     EXPECT_EQ(NamesOf(ReadPresetsTree(tree, nullptr)), std::vector<std::string>{"Glue"});
 }
 
+// Two long names that begin alike are cut to the same text: the row the user works on is the line
+// type that changes, and the other keeps its full name.
+TEST_F(PreferencesDialogTest, LongNamesCutAlikeAreEditedAndDeletedOneByOne) {
+    const std::string first = "Through cut along the outer contour, first sheet";
+    const std::string second = "Through cut along the outer contour, second sheet";
+    const std::string third = "Through cut along the outer contour, third sheet";
+    WritePresets(PresetsWith({RGBEntry(first, 1, 0, 0), RGBEntry(second, 0, 1, 0), RGBEntry(third, 0, 0, 1)}));
+    const std::string cut = first.substr(0, 28) + "...";
+    std::vector<std::string> rows;
+    RunPreferences([&](Preferences& p) {
+        p.ChooseGroup("Custom");
+        // The third row gets a name of its own, the second is deleted.
+        AnswerName("Outer contour 3");
+        DoubleClickRow(p.lineTypes, 2);
+        ClickRow(p.lineTypes, 1);
+        p.remove->click();
+        rows = Texts(p.lineTypes);
+        p.Press("OK");
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{cut, "Outer contour 3"}));
+    LineTypeTree tree;
+    ReadJsonText(*PresetsText(), tree);
+    const std::vector<LineType> inFile = ReadPresetsTree(tree, nullptr);
+    ASSERT_EQ(NamesOf(inFile), (std::vector<std::string>{first, "Outer contour 3"}));
+    EXPECT_EQ(inFile[0].colour.custom.c.rgb.red, 1.0);
+    EXPECT_EQ(inFile[1].colour.custom.c.rgb.blue, 1.0);
+}
+
 }  // namespace
 }  // namespace ltdialogs

@@ -3,10 +3,11 @@
 // the same values, also as a host custom colour written through the custom-colour suite.
 //
 // The text is also put on disk as the presets file, and the rule that keeps a user's presets is
-// checked: whenever the readers would lose or change an entry (dropped, cut, skipped, file not
-// read), the file counts as not read in full, a save is refused with an alert that names the file,
-// and the file stays byte for byte as it was. A file that counts as read in full loses nothing
-// when it is saved again.
+// checked: whenever the readers would lose an entry (skipped, file not read), the file counts as
+// not read in full, a save is refused with an alert that names the file, and the file stays byte
+// for byte as it was. A file that counts as read in full loses nothing when it is saved again: every
+// line type comes back as the file held it, a name over 31 characters (which the preferences show
+// cut) in full.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@
 #include "linetypes/JsonLimits.h"
 #include "linetypes/LineTypeDefinitions.h"
 #include "linetypes/LineTypeMessages.h"
+#include "linetypes/LineTypeNames.h"
 #include "linetypes/ResourcesFolder.h"
 #include "localisation/Locale.h"
 #include "localisation/LocalizationClient.h"
@@ -176,6 +178,11 @@ long CustomEntries(const LineTypeTree& tree) {
     return custom ? static_cast<long>(custom->size()) : -1;
 }
 
+bool CustomIsText(const LineTypeTree& tree) {
+    const auto custom = tree.get_child_optional("Groups.Custom");
+    return custom && custom->empty() && !custom->data().empty();
+}
+
 void CheckPresetsRule(const std::string& text, const LineTypeTree* tree) {
     const std::string folder = Folder();
     const std::string path = LineTypeFilePath(folder, kCustomLayerDefinition);
@@ -195,16 +202,33 @@ void CheckPresetsRule(const std::string& text, const LineTypeTree* tree) {
     LineTypeGroup loud;
     const bool readLoudly = ReadCustomLayerDefinitionIn(folder, loud, false);
     if (readQuietly != readLoudly) std::abort();
+    // Long names are told in one alert that names the file.
+    if (sMessages.size() > 1 || (sMessages.size() == 1 && sMessages[0].find(path) == std::string::npos)) std::abort();
 
-    // Anything the readers lost or changed makes the file incomplete.
+    // Anything the readers lost makes the file incomplete; a name cut for display is not lost.
     const long entries = tree ? CustomEntries(*tree) : -1;
-    const bool lossless = readQuietly && entries >= 0 && quiet.lineTypes.size() == static_cast<size_t>(entries) &&
-                          sMessages.empty();
+    const bool lossless = readLoudly && entries >= 0 && loud.lineTypes.size() == static_cast<size_t>(entries);
     if (!lossless && state == PresetsFileState::kComplete) std::abort();
+    // A file the readers read whole counts as read in full, long names or not ("Custom" as a text
+    // other than the empty one is no list of line types: unreadable).
+    if (lossless && state != PresetsFileState::kComplete && !CustomIsText(*tree)) std::abort();
+    // The line types as the file holds them: the dialog shows them with long names cut, the palette
+    // without the long-named ones.
+    std::vector<LineType> held;
     if (state == PresetsFileState::kComplete) {
-        for (size_t i = 0; i < quiet.lineTypes.size(); ++i) {
-            if (!SameLineType(quiet.lineTypes[i], loud.lineTypes[i])) std::abort();
+        held = ReadPresetsTree(*tree, nullptr);
+        if (held.size() != loud.lineTypes.size()) std::abort();
+        size_t shortNamed = 0;
+        for (size_t i = 0; i < held.size(); ++i) {
+            LineType shown = held[i];
+            shown.name = ShortenedLineTypeName(shown.name);
+            if (!SameLineType(shown, loud.lineTypes[i])) std::abort();
+            if (held[i].name.length() > kMaxLineTypeNameLength) continue;
+            if (shortNamed >= quiet.lineTypes.size() || !SameLineType(quiet.lineTypes[shortNamed++], held[i])) {
+                std::abort();
+            }
         }
+        if (shortNamed != quiet.lineTypes.size()) std::abort();
     }
 
     // The save after the dialog's reading: refused for an incomplete file, which stays as it was.
@@ -223,19 +247,16 @@ void CheckPresetsRule(const std::string& text, const LineTypeTree* tree) {
         if (sMessages.size() != 1 || sMessages[0].find(path) == std::string::npos) std::abort();
         return;
     }
-    if (!saved) {
-        // Only a name the file itself could not store may stop it (the user is told which).
-        if (sMessages.size() != 1 || FileText(path) != text) std::abort();
-        return;
-    }
-    // Saved: every line type the file held is still there, unchanged, and the file is complete.
+    // A file read in full is saved, and every line type it held is still there as it was, full
+    // names included, followed by the new one.
+    if (!saved || !sMessages.empty()) std::abort();
     if (CheckPresetsFile(path) != PresetsFileState::kComplete) std::abort();
-    LineTypeGroup again;
-    if (!ReadCustomLayerDefinitionIn(folder, again, true) || again.lineTypes.size() != edited.lineTypes.size()) {
-        std::abort();
-    }
-    for (size_t i = 0; i < quiet.lineTypes.size(); ++i) {
-        if (!SameLineType(again.lineTypes[i], quiet.lineTypes[i])) std::abort();
+    LineTypeTree savedTree;
+    ReadJsonText(FileText(path), savedTree);
+    const std::vector<LineType> again = ReadPresetsTree(savedTree, nullptr);
+    if (again.size() != held.size() + 1 || !SameLineType(again.back(), added)) std::abort();
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (!SameLineType(again[i], held[i])) std::abort();
     }
 }
 

@@ -43,44 +43,44 @@ void AddCustomLineType(CutPreferencesDialog& dialog) {
 }
 
 void EditCustomLineType(CutPreferencesDialog& dialog, const std::string& name) {
-    std::vector<LineType>& custom = dialog.fCustomGroup.lineTypes;
+    const std::vector<LineType>& custom = dialog.fCustomGroup.lineTypes;
     const auto found = std::find_if(custom.begin(), custom.end(),
                                     [&name](const LineType& lineType) { return lineType.name.as_UTF8() == name; });
-    if (found == custom.end()) return;
-    const size_t index = static_cast<size_t>(found - custom.begin());
+    if (found != custom.end()) EditCustomLineTypeAt(dialog, static_cast<size_t>(found - custom.begin()));
+}
+
+void EditCustomLineTypeAt(CutPreferencesDialog& dialog, size_t index) {
+    std::vector<LineType>& custom = dialog.fCustomGroup.lineTypes;
+    if (index >= custom.size()) return;
     { CutNewLineTypeDialog ask(custom[index], InCustom(dialog)); }
     // The row is renamed before the refill stores the check marks: a renamed line type keeps its mark.
-    const size_t rows = std::min(custom.size(), dialog.fLineTypeEntries.size());
-    for (size_t row = 0; row < rows; ++row) {
-        TypeLayerEntry* entry = dialog.fLineTypeEntries[row];
-        if (KeptText(entry) == name) {
-            entry->SetText(custom[index].name.as_UTF8().c_str(), false);
-            break;
-        }
+    if (index < dialog.fLineTypeEntries.size()) {
+        dialog.fLineTypeEntries[index]->SetText(custom[index].name.as_UTF8().c_str(), false);
     }
     FillLineTypes(dialog, dialog.fCustomGroup.name);
 }
 
 void DeleteCustomLineType(CutPreferencesDialog& dialog) {
     std::vector<LineType>& custom = dialog.fCustomGroup.lineTypes;
-    // The chosen custom line type, else the last one: a row that is current but not selected names
-    // no line type the user can see.
-    std::string name;
-    const int current = dialog.fLineTypeList->currentRow();
-    auto* active = dynamic_cast<qTQADM::TQADM_ListEntry*>(dialog.fLineTypeList->GetActiveEntry());
-    if (current >= 0 && static_cast<size_t>(current) < custom.size() && active) {
-        name = KeptText(active);
-    } else if (!custom.empty()) {
-        name = custom.back().name.as_UTF8();
-    } else {
+    if (custom.empty()) {
         FillLineTypes(dialog, dialog.fCustomGroup.name);
         return;
     }
-
-    std::vector<std::string>& shown = dialog.fShownNames[dialog.fCustomGroup.name];
-    shown.erase(std::remove(shown.begin(), shown.end(), name), shown.end());
-    custom.erase(std::remove_if(custom.begin(), custom.end(),
-                                [&name](const LineType& lineType) { return lineType.name.as_UTF8() == name; }),
-                 custom.end());
+    // The chosen custom line type, else the last one: a row that is current but not selected names
+    // no line type the user can see. Only that one goes, even when another has the same name (two
+    // long names of a file can be cut alike).
+    size_t index = custom.size() - 1;
+    const int current = dialog.fLineTypeList->currentRow();
+    if (current >= 0 && static_cast<size_t>(current) < custom.size() && dialog.fLineTypeList->GetActiveEntry()) {
+        index = static_cast<size_t>(current);
+    }
+    const std::string name = custom[index].name.as_UTF8();
+    custom.erase(custom.begin() + static_cast<std::ptrdiff_t>(index));
+    const bool nameLeft = std::any_of(custom.begin(), custom.end(),
+                                      [&name](const LineType& lineType) { return lineType.name.as_UTF8() == name; });
+    if (!nameLeft) {
+        std::vector<std::string>& shown = dialog.fShownNames[dialog.fCustomGroup.name];
+        shown.erase(std::remove(shown.begin(), shown.end(), name), shown.end());
+    }
     FillLineTypes(dialog, dialog.fCustomGroup.name);
 }

@@ -6,7 +6,6 @@
 #include "dialogs/TQADM_PushButtons.h"
 #include "linetypes/LineTypeAlerts.h"
 #include "linetypes/LineTypeDefinitions.h"
-#include "linetypes/LineTypeMessages.h"
 #include "linetypes/LineTypePreferences.h"
 #include "linetypes/PreferencesLists.h"
 #include "linetypes/PresetsFolder.h"
@@ -66,9 +65,12 @@ void CutPreferencesDialog::ReadGroups() {
     ReadCustomLayerDefinition(fCustomGroup, false);
     fCustomGroup.name = "Custom";
     const std::string presetsFolder = GetPresetsFolder();
-    fPresetsUnreadable =
-        !presetsFolder.empty() &&
-        CheckPresetsFile(LineTypeFilePath(presetsFolder, kCustomLayerDefinition)) == PresetsFileState::kIncomplete;
+    if (!presetsFolder.empty()) {
+        fPresetsPath = LineTypeFilePath(presetsFolder, kCustomLayerDefinition);
+        fPresetsUnreadable = CheckPresetsFile(fPresetsPath, &fPresetsReason) == PresetsFileState::kIncomplete;
+        // Said now, before the user makes changes that could not be saved.
+        if (fPresetsUnreadable) ShowPresetsNotRead(fPresetsPath, fPresetsReason);
+    }
 
     std::vector<const LineTypeGroup*> listed;
     for (const LineTypeGroup& group : fGroups) listed.push_back(&group);
@@ -151,7 +153,7 @@ void CutPreferencesDialog::Commit() {
         WriteSelectedLineTypes(group, names);
     }
     if (fPresetsUnreadable) {
-        ShowMessage(LineTypeText::kPresetsNotWritten);
+        ShowPresetsKept(fPresetsPath, fPresetsReason);
     } else {
         WriteCustomLayerDefinition(fCustomGroup);
     }

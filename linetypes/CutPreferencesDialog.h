@@ -34,6 +34,8 @@ void FillLineTypes(CutPreferencesDialog& dialog, const std::string& group);
 void StoreCheckMarks(CutPreferencesDialog& dialog);
 void AddCustomLineType(CutPreferencesDialog& dialog);
 void EditCustomLineType(CutPreferencesDialog& dialog, const std::string& name);
+// The custom line type at the index (its row): names read from a file can repeat once they are cut.
+void EditCustomLineTypeAt(CutPreferencesDialog& dialog, size_t index);
 void DeleteCustomLineType(CutPreferencesDialog& dialog);
 
 // The text a list row was given, untranslated.
@@ -64,6 +66,7 @@ private:
     friend void StoreCheckMarks(CutPreferencesDialog&);
     friend void AddCustomLineType(CutPreferencesDialog&);
     friend void EditCustomLineType(CutPreferencesDialog&, const std::string&);
+    friend void EditCustomLineTypeAt(CutPreferencesDialog&, size_t);
     friend void DeleteCustomLineType(CutPreferencesDialog&);
 
     void ReadGroups();
@@ -86,10 +89,12 @@ private:
     LineTypeGroup fCustomGroup{"Custom", {}};
     std::map<std::string, std::vector<std::string>> fShownNames;
     // Nothing is written when the definition file could not be read (the dialog is empty), and
-    // neither the presets file nor the custom check marks when the presets file did not read in
-    // full: the user's custom line types are never replaced by what the dialog did not see.
+    // neither the presets file nor the custom check marks when the presets file could not be read:
+    // the user's custom line types are never replaced by what the dialog did not see.
     bool fDefinitionsRead = false;
     bool fPresetsUnreadable = false;
+    std::string fPresetsPath;
+    const char* fPresetsReason = nullptr;  // why the presets file could not be read, untranslated
     // The rows show the current group's line types; before the first fill there is nothing to store.
     bool fRowsFilled = false;
 };

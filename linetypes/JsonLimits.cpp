@@ -1,5 +1,7 @@
 #include "linetypes/JsonLimits.h"
 
+#include <sys/stat.h>
+
 #include <boost/property_tree/json_parser.hpp>
 #include <fstream>
 #include <sstream>
@@ -42,6 +44,10 @@ void ReadJsonText(const std::string& text, LineTypeTree& tree) {
 }
 
 void ReadJsonFile(const std::string& path, LineTypeTree& tree) {
+    // Only a plain file (or a link to one) is opened: a pipe or a device would never end.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) throw std::runtime_error("cannot find " + path);
+    if (!S_ISREG(info.st_mode)) throw std::runtime_error("not a file: " + path);
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot open " + path);
     std::string text;

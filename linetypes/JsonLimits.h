@@ -13,5 +13,5 @@ constexpr int kMaxLineTypeJsonDepth = 32;
 // Parses the text into the tree; throws (a std::exception) on bad JSON, a text larger than the
 // size limit or nested deeper than the depth limit.
 void ReadJsonText(const std::string& text, LineTypeTree& tree);
-// Reads the file (at most the size limit) and parses it as above; throws on any failure.
+// Reads the file (a plain file, at most the size limit) and parses it as above; throws on any failure.
 void ReadJsonFile(const std::string& path, LineTypeTree& tree);

@@ -52,9 +52,12 @@ std::string CustomLayerDefinitionText(const LineTypeGroup& group) {
     LineTypeTree root;
     root.put("Version", 1);
     root.put_child("Groups", groups);
+    return PresetsText(root);
+}
+
+std::string PresetsText(const LineTypeTree& root) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     boost::property_tree::write_json(text, root, true);
     return text.str();
 }
-

@@ -27,15 +27,25 @@ constexpr const char* kNameEmpty = "The name of a line type can not be empty.";
 constexpr const char* kNoPresetsFolder = "The presets folder does not exist.";
 constexpr const char* kPresetsNotWritten = "The custom layer file could not be written in the presets folder.";
 // Why a save was refused or failed, shown below kPresetsNotWritten: the file's path, then the reason.
-constexpr const char* kPresetsKept = "The file \"%s\" was left as it is because it could not be read in full: %s";
+constexpr const char* kPresetsKept = "The file \"%s\" was left as it is because it could not be read: %s";
 constexpr const char* kPresetsWriteFailed = "The file \"%s\" could not be replaced (%s).";
 constexpr const char* kPresetsColourNotWritten = "The colour of the line type \"%s\" could not be written.";
-// Why a presets file could not be read in full.
+constexpr const char* kPresetsFolderIsFile = "\"%s\" is a file, where the presets folder should be.";
+// Shown when the preferences open on a presets file that could not be read, followed by
+// kPresetsCannotBeRead.
+constexpr const char* kPresetsNotRead =
+    "The custom line types could not be read. Changes to them will not be saved, and the file is kept as it is.";
+constexpr const char* kPresetsCannotBeRead = "The file \"%s\" could not be read: %s";
+// Shown below kNameTooLong when the preferences read names longer than 31 characters: the file, then
+// the names as they are stored.
+constexpr const char* kLongNamesShortened =
+    "The file \"%s\" holds line types with longer names. They are shown shortened, and they are saved with "
+    "their full names unless you change them: %s";
+// Why a presets file could not be read.
 constexpr const char* kPresetsUnreadable = "The file could not be read, or it is too large or too deeply nested.";
 constexpr const char* kPresetsNotJson = "The file is not valid JSON.";
 constexpr const char* kPresetsNoCustomGroup = "The file has no group \"Custom\" inside \"Groups\".";
 constexpr const char* kPresetsBadEntry = "One or more of its entries are not line types this version can read.";
-constexpr const char* kPresetsLongName = "One or more of its line types have names longer than 31 characters.";
 constexpr const char* kNotConverted = "One or more objects could not be converted.";
 constexpr const char* kLayersLockedOrHidden =
     "Could not move selection because one or more line type layers are locked or hidden.";

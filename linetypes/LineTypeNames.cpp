@@ -14,6 +14,11 @@ std::string FirstCharacters(const std::string& text, size_t count) {
     return text;
 }
 
+ai::UnicodeString ShortenedLineTypeName(const ai::UnicodeString& name) {
+    if (name.length() <= kMaxLineTypeNameLength) return name;
+    return ai::UnicodeString::FromUTF8(FirstCharacters(name.as_UTF8(), kMaxLineTypeNameLength - 3) + "...");
+}
+
 const char* CheckLineTypeName(const ai::UnicodeString& name) {
     if (name.empty()) return LineTypeText::kNameEmpty;
     if (name.length() > kMaxLineTypeNameLength) return LineTypeText::kNameTooLong;

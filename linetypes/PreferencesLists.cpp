@@ -28,6 +28,9 @@ TypeLayerEntry::TypeLayerEntry(CutPreferencesDialog* dialog, TQADM_ListBox* list
 TypeLayerEntry::~TypeLayerEntry() = default;
 
 bool TypeLayerEntry::Track(TQADM_Tracker& tracker) {
-    if (tracker.IsDoubleClick() && fDialog->IsCustomGroupActive()) EditCustomLineType(*fDialog, KeptText(this));
+    if (tracker.IsDoubleClick() && fDialog->IsCustomGroupActive() && listWidget()) {
+        const int row = listWidget()->row(this);
+        if (row >= 0) EditCustomLineTypeAt(*fDialog, static_cast<size_t>(row));
+    }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -56,7 +57,25 @@ std::string GetPresetsFolderIn(const std::string& makerFolder) {
     return CreateDirectories(Parent(makerFolder), folder) ? folder : std::string();
 }
 
+std::string PresetsFolderObstacle(const std::string& makerFolder) {
+    if (makerFolder.empty()) return std::string();
+    for (const std::string& folder : {makerFolder, makerFolder + "/fyrnel"}) {
+        if (PathExists(folder) && !IsFolder(folder)) return folder;
+    }
+    return std::string();
+}
+
 std::string GetPresetsFolder() { return GetPresetsFolderIn(HXW_GetSharedDataFolder()); }
+
+std::string LinkTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) Fail("cannot follow the link", path);
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
 
 void ReplaceFileContents(const std::string& path, const std::string& text) {
     const std::string folder = Parent(path);

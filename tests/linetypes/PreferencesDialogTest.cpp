@@ -10,6 +10,8 @@
 #include "host/DialogDriver.h"
 #include "linetypes/CutNewLineTypeDialog.h"
 #include "linetypes/CutPreferencesDialog.h"
+#include "host/HostActions.h"
+#include "linetypes/JsonLimits.h"
 #include "linetypes/LineTypeDefinitions.h"
 #include "linetypes/LineTypeMessages.h"
 #include "linetypes/PreferencesLists.h"
@@ -549,12 +551,16 @@ INSTANTIATE_TEST_SUITE_P(
                                            LineTypeText::kDefinitionCorrupt}),
     testsupport::ParamName());
 
-TEST_F(PreferencesDialogTest, APresetsFileThatDidNotReadInFullIsNeverOverwritten) {
+TEST_F(PreferencesDialogTest, APresetsFileThatCouldNotBeReadIsReportedAtOnceAndNeverOverwritten) {
     // The second entry has no colour: the file holds more than the dialog could read.
     const std::string presets = PresetsWith({RGBEntry("Glue", 1, 0, 1), R"({ "name": "Fold" })"});
     WritePresets(presets);
     PutShownNames("Custom", "Glue|Fold");
+    const std::string file = "The file \"" + PresetsFile().string() + "\"";
+    const std::string reason = LineTypeText::kPresetsBadEntry;
+    std::vector<std::string> messagesAtOpen;
     RunPreferences([&](Preferences& p) {
+        messagesAtOpen = Messages();
         p.ToggleCheck("Through Cut");
         p.ChooseGroup("Custom");
         p.ToggleCheck("Glue");
@@ -562,10 +568,14 @@ TEST_F(PreferencesDialogTest, APresetsFileThatDidNotReadInFullIsNeverOverwritten
         p.add->click();
         p.Press("OK");
     });
+    EXPECT_EQ(messagesAtOpen, std::vector<std::string>{std::string(LineTypeText::kPresetsNotRead) + "\n\n" + file +
+                                                       " could not be read: " + reason});
     EXPECT_EQ(PresetsText(), std::optional<std::string>(presets));
     EXPECT_EQ(ShownNames("Custom"), std::optional<std::string>("Glue|Fold"));
     EXPECT_EQ(ShownNames("Standard"), std::optional<std::string>("Crease"));
-    EXPECT_EQ(Messages(), std::vector<std::string>{LineTypeText::kPresetsNotWritten});
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1], std::string(LineTypeText::kPresetsNotWritten) + "\n\n" + file +
+                                 " was left as it is because it could not be read: " + reason);
 }
 
 TEST_F(PreferencesDialogTest, WithoutUserInteractionNothingOpensAndNothingIsWritten) {
@@ -588,7 +598,7 @@ TEST_F(PreferencesDialogTest, WithoutUserInteractionNothingOpensAndNothingIsWrit
 
 TEST_F(PreferencesDialogTest, ALongCustomNameIsReportedAndCutWhenTheDialogOpens) {
     const std::string longName(40, 'n');
-    WritePresets(PresetsWith({RGBEntry(longName, 1, 0, 1)}));
+    WritePresets(PresetsWith({RGBEntry(longName, 1, 0, 1), RGBEntry("Glue", 1, 0, 1), RGBEntry(longName + "m", 0, 0, 1)}));
     std::vector<std::string> messagesAtOpen;
     std::vector<std::string> rows;
     RunPreferences([&](Preferences& p) {
@@ -597,8 +607,99 @@ TEST_F(PreferencesDialogTest, ALongCustomNameIsReportedAndCutWhenTheDialogOpens)
         rows = Texts(p.lineTypes);
         p.Press("Cancel");
     });
-    EXPECT_EQ(messagesAtOpen, std::vector<std::string>{LineTypeText::kNameTooLong});
-    EXPECT_EQ(rows, std::vector<std::string>{std::string(28, 'n') + "..."});
+    // One alert for the file, with the names it cut.
+    ASSERT_EQ(messagesAtOpen.size(), 1u);
+    EXPECT_EQ(messagesAtOpen[0].rfind(std::string(LineTypeText::kNameTooLong) + "\n\nThe file \"" +
+                                          PresetsFile().string() + "\"",
+                                      0),
+              0u)
+        << messagesAtOpen[0];
+    EXPECT_NE(messagesAtOpen[0].find("\"" + longName + "\", \"" + longName + "m\""), std::string::npos)
+        << messagesAtOpen[0];
+    const std::string cut = std::string(28, 'n') + "...";
+    EXPECT_EQ(rows, (std::vector<std::string>{cut, "Glue", cut}));
+}
+
+// The whole road: the user chooses "fyrnel Preferences..." in the host, adds a custom line type to a
+// presets file that holds a name over 31 characters, and confirms. The file keeps the long-named
+// line type exactly as it was and gains the new one.
+TEST_F(PreferencesDialogTest, ALongNamedLineTypeSurvivesAddingOneThroughTheMenu) {
+    const std::string longName = "Forty characters long name of a line typ";
+    WritePresets(PresetsWith({RGBEntry(longName, 0.25, 0, 1)}));
+    PutShownNames("Custom", "");
+    dh::MenuItemRecord* item = TheHost().UI().FindItemByText("fyrnel Preferences...");
+    ASSERT_NE(item, nullptr);
+    std::vector<std::string> rows;
+    OnNextModal([&](QDialog& dialog) {
+        Preferences p = View(dialog);
+        p.ChooseGroup("Custom");
+        AnswerName("Tack");
+        p.add->click();
+        rows = Texts(p.lineTypes);
+        p.Press("OK");
+    });
+    EXPECT_EQ(dh::ChooseMenuItem(TheHost(), *item), 0);
+    Settle();
+    EXPECT_EQ(rows, (std::vector<std::string>{longName.substr(0, 28) + "...", "Tack"}));
+
+    const std::vector<LineType> presets = PresetsRead();
+    ASSERT_EQ(NamesOf(presets), (std::vector<std::string>{"Tack"})) << "the palette's reading drops the long name";
+    LineTypeTree tree;
+    ReadJsonText(*PresetsText(), tree);
+    const std::vector<LineType> inFile = ReadPresetsTree(tree, nullptr);
+    ASSERT_EQ(NamesOf(inFile), (std::vector<std::string>{longName, "Tack"}));
+    EXPECT_TRUE(inFile[0].isCustomDataModel);
+    EXPECT_EQ(inFile[0].colour.custom.kind, kCustomThreeColor);
+    EXPECT_EQ(inFile[0].colour.custom.c.rgb.red, 0.25);
+    EXPECT_EQ(inFile[0].colour.custom.c.rgb.green, 0.0);
+    EXPECT_EQ(inFile[0].colour.custom.c.rgb.blue, 1.0);
+    EXPECT_EQ(inFile[1].colour.custom.c.rgb.red, 1.0);
+    EXPECT_EQ(ShownNames("Custom"), std::optional<std::string>("Tack"));
+    ASSERT_EQ(Messages().size(), 1u);  // the long name, when the dialog opened
+    EXPECT_EQ(Messages()[0].rfind(LineTypeText::kNameTooLong, 0), 0u);
+}
+
+// Deleting the long-named line type in the dialog is saved like any other deletion.
+TEST_F(PreferencesDialogTest, ALongNamedLineTypeCanBeDeleted) {
+    const std::string longName(40, 'n');
+    WritePresets(PresetsWith({RGBEntry("Glue", 1, 0, 1), RGBEntry(longName, 0, 0, 1)}));
+    RunPreferences([&](Preferences& p) {
+        p.ChooseGroup("Custom");
+        p.ChooseLineType(std::string(28, 'n') + "...");
+        p.remove->click();
+        p.Press("OK");
+    });
+    LineTypeTree tree;
+    ReadJsonText(*PresetsText(), tree);
+    EXPECT_EQ(NamesOf(ReadPresetsTree(tree, nullptr)), std::vector<std::string>{"Glue"});
+}
+
+// Two long names that begin alike are cut to the same text: the row the user works on is the line
+// type that changes, and the other keeps its full name.
+TEST_F(PreferencesDialogTest, LongNamesCutAlikeAreEditedAndDeletedOneByOne) {
+    const std::string first = "Through cut along the outer contour, first sheet";
+    const std::string second = "Through cut along the outer contour, second sheet";
+    const std::string third = "Through cut along the outer contour, third sheet";
+    WritePresets(PresetsWith({RGBEntry(first, 1, 0, 0), RGBEntry(second, 0, 1, 0), RGBEntry(third, 0, 0, 1)}));
+    const std::string cut = first.substr(0, 28) + "...";
+    std::vector<std::string> rows;
+    RunPreferences([&](Preferences& p) {
+        p.ChooseGroup("Custom");
+        // The third row gets a name of its own, the second is deleted.
+        AnswerName("Outer contour 3");
+        DoubleClickRow(p.lineTypes, 2);
+        ClickRow(p.lineTypes, 1);
+        p.remove->click();
+        rows = Texts(p.lineTypes);
+        p.Press("OK");
+    });
+    EXPECT_EQ(rows, (std::vector<std::string>{cut, "Outer contour 3"}));
+    LineTypeTree tree;
+    ReadJsonText(*PresetsText(), tree);
+    const std::vector<LineType> inFile = ReadPresetsTree(tree, nullptr);
+    ASSERT_EQ(NamesOf(inFile), (std::vector<std::string>{first, "Outer contour 3"}));
+    EXPECT_EQ(inFile[0].colour.custom.c.rgb.red, 1.0);
+    EXPECT_EQ(inFile[1].colour.custom.c.rgb.blue, 1.0);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+
+#include "linetypes/JsonLimits.h"
 #include "linetypes/LineTypeDefinitions.h"
 #include "linetypes/LineTypeMessages.h"
 #include "linetypes/LineTypePreferences.h"
@@ -32,6 +35,15 @@ protected:
         double red = 0;
         for (const std::string& n : names) group.lineTypes.push_back(CustomLineType(n, RGBDefinition(red += 0.25, 0, 1)));
         return group;
+    }
+
+    // The names of the line types in the presets text, in full.
+    static std::vector<std::string> FileNames(const std::string& text) {
+        LineTypeTree tree;
+        ReadJsonText(text, tree);
+        std::vector<std::string> names;
+        for (const LineType& lineType : ReadPresetsTree(tree, nullptr)) names.push_back(lineType.name.as_UTF8());
+        return names;
     }
 
     std::vector<std::string> FolderEntries() {
@@ -120,7 +132,12 @@ TEST_F(PresetsFileTest, LongNamesAreCutAfterAnAlertOrDroppedQuietly) {
     EXPECT_EQ(loud.lineTypes[1].name.as_UTF8(), name40.substr(0, 28) + "...");
     EXPECT_EQ(loud.lineTypes[2].name.as_UTF8(), unicode32.substr(0, 29) + "...");
     EXPECT_EQ(loud.lineTypes[2].name.length(), 31u);
-    EXPECT_EQ(Alerts(), (std::vector<std::string>(2, LineTypeText::kNameTooLong)));
+    // One alert for the file: which file, and the names as they are stored.
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{
+                            std::string(LineTypeText::kNameTooLong) + "\n\nThe file \"" + PresetsFile().string() +
+                            "\" holds line types with longer names. They are shown shortened, and they are saved "
+                            "with their full names unless you change them: \"" +
+                            name40 + "\", \"" + unicode32 + "\""}));
 }
 
 struct CorruptCase {
@@ -133,8 +150,8 @@ void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 
 class CorruptPresets : public PresetsFileTest, public ::testing::WithParamInterface<CorruptCase> {};
 
-// A presets file that did not read in full is still there, unchanged, after the user adds a line
-// type; the alert says which file was kept and why.
+// A presets file that could not be read is still there, unchanged, after the user adds a line type;
+// the alert says which file was kept and why.
 TEST_P(CorruptPresets, AreNeverOverwritten) {
     fs::create_directories(Presets());
     WriteText(PresetsFile(), GetParam().text);
@@ -152,7 +169,7 @@ TEST_P(CorruptPresets, AreNeverOverwritten) {
         ASSERT_EQ(Alerts().size(), 1u);
         const std::string& alert = Alerts()[0];
         EXPECT_EQ(alert, std::string(LineTypeText::kPresetsNotWritten) + "\n\nThe file \"" + PresetsFile().string() +
-                             "\" was left as it is because it could not be read in full: " + GetParam().reason);
+                             "\" was left as it is because it could not be read: " + GetParam().reason);
         EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"CustomLayerDefinition.json"}));
     }
 }
@@ -174,16 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LineTypeText::kPresetsBadEntry},
         CorruptCase{"PlainValueEntry", R"({"Groups": {"Custom": ["x"]}})", LineTypeText::kPresetsBadEntry},
         CorruptCase{"CustomIsText", R"({"Groups": {"Custom": "x"}})", LineTypeText::kPresetsBadEntry},
-        // Read quietly the entry is dropped, read for the dialog it is cut: either way the file
-        // would lose it.
-        CorruptCase{"NameOverThirtyOneCharacters",
-                    R"({"Groups": {"Custom": [)" + kGoodEntry + R"(,
-                       {"name": "Forty characters long name of a line typ", "isCustomDataModel": true,
-                        "customColor": {"kind": 1, "flag": 1, "rgb": [0, 0, 1]}}]}})",
-                    LineTypeText::kPresetsLongName},
         CorruptCase{"NestedTooDeeply",
                     R"({"Groups": {"Custom": [)" + kGoodEntry + "," + std::string(40, '[') + std::string(40, ']') +
                         "]}}",
+                    LineTypeText::kPresetsUnreadable},
+        CorruptCase{"TooLarge",
+                    R"({"Groups": {"Custom": [)" + kGoodEntry + "]}}" + std::string(kMaxLineTypeFileSize, ' '),
                     LineTypeText::kPresetsUnreadable}),
     testsupport::ParamName());
 
@@ -198,6 +211,100 @@ TEST_F(PresetsFileTest, CompletePresetsAreReplaced) {
         EXPECT_TRUE(WriteCustomLayerDefinition(Group({"Replaced"}))) << text;
         EXPECT_NE(ReadText(PresetsFile()).find("Replaced"), std::string::npos);
     }
+    EXPECT_TRUE(Alerts().empty());
+}
+
+// A name over 31 characters, written by another program or an older version: the file reads in
+// full, and a save writes the entry back as it was (full name, colour, keys of its own) unless the
+// user deleted or changed it. New line types are added after it.
+struct LongNameCase {
+    std::string name;
+    std::function<void(std::vector<LineType>&)> change;  // on the line types as read: Good, the cut one
+    std::vector<std::string> saved;                     // the names in the file after the save
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.name; }
+
+class LongNamePresets : public PresetsFileTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+const std::string kLongName = "Forty characters long name of a line typ";
+const std::string kLongEntry = R"({"name": ")" + kLongName + R"(", "isCustomDataModel": true, "note": "kept",
+                                   "customColor": {"kind": 1, "flag": 1, "rgb": [0, 0, 1]}})";
+
+TEST_P(LongNamePresets, AreSavedWithTheFullNameUnlessChanged) {
+    fs::create_directories(Presets());
+    WriteText(PresetsFile(), R"({"Version": "1", "Groups": {"Custom": [)" + kGoodEntry + "," + kLongEntry + "]}}");
+    EXPECT_EQ(CheckPresetsFile(PresetsFile().string()), PresetsFileState::kComplete);
+    LineTypeGroup group;
+    ASSERT_TRUE(ReadCustomLayerDefinition(group, false));
+    ASSERT_EQ(group.lineTypes.size(), 2u);
+    ASSERT_EQ(group.lineTypes[1].name.as_UTF8(), kLongName.substr(0, 28) + "...");
+    GetParam().change(group.lineTypes);
+    group.lineTypes.push_back(CustomLineType("New One", RGBDefinition(0, 1, 0)));
+    ClearAlerts();
+    ASSERT_TRUE(WriteCustomLayerDefinition(group));
+    EXPECT_TRUE(Alerts().empty());
+
+    const std::string saved = ReadText(PresetsFile());
+    EXPECT_EQ(FileNames(saved), GetParam().saved);
+    EXPECT_EQ(CheckPresetsFile(PresetsFile().string()), PresetsFileState::kComplete);
+    LineTypeTree tree;
+    ReadJsonText(saved, tree);
+    for (const auto& entry : tree.get_child("Groups.Custom")) {
+        if (entry.second.get<std::string>("name") != kLongName) continue;
+        // Left alone: as it was read.
+        EXPECT_EQ(entry.second.get<std::string>("note"), "kept");
+        EXPECT_EQ(ReadColorDefinition(entry.second).colour.custom.c.rgb.blue, 1.0);
+        EXPECT_EQ(ReadColorDefinition(entry.second).colour.custom.c.rgb.red, 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongNamePresets,
+    ::testing::Values(LongNameCase{"Untouched", [](std::vector<LineType>&) {}, {"Good", kLongName, "New One"}},
+                      LongNameCase{"Deleted", [](std::vector<LineType>& l) { l.erase(l.begin() + 1); },
+                                   {"Good", "New One"}},
+                      LongNameCase{"DeletedTheOther", [](std::vector<LineType>& l) { l.erase(l.begin()); },
+                                   {kLongName, "New One"}},
+                      LongNameCase{"Recoloured",
+                                   [](std::vector<LineType>& l) { l[1].colour.custom.c.rgb.red = 0.5; },
+                                   {"Good", kLongName.substr(0, 28) + "...", "New One"}},
+                      LongNameCase{"Renamed",
+                                   [](std::vector<LineType>& l) { l[1].name = ai::UnicodeString("Short"); },
+                                   {"Good", "Short", "New One"}},
+                      LongNameCase{"MovedFirst", [](std::vector<LineType>& l) { std::swap(l[0], l[1]); },
+                                   {kLongName, "Good", "New One"}}),
+    testsupport::ParamName());
+
+// Groups and members the plug-in does not read are the user's (or another program's): a save keeps
+// them where they were, and changes only the group "Custom".
+TEST_F(PresetsFileTest, WhatThePlugInDoesNotReadSurvivesASave) {
+    fs::create_directories(Presets());
+    WriteText(PresetsFile(), R"({"Version": "7", "Note": {"by": "another program"},
+        "groups": {"Router": [{"name": "Engrave", "isCustomDataModel": true,
+                               "customColor": {"kind": 1, "flag": 1, "rgb": [0, 0, 1]}}],
+                   "custom": [)" + kGoodEntry + "," + R"({"name": "Fold", "isCustomDataModel": true,
+                               "customColor": {"kind": 1, "flag": 1, "rgb": [0, 1, 0]}}]},
+        "Tail": "x"})");
+    LineTypeGroup group;
+    ASSERT_TRUE(ReadCustomLayerDefinition(group, false));
+    ASSERT_EQ(group.lineTypes.size(), 2u);
+    group.lineTypes.pop_back();
+    group.lineTypes.push_back(CustomLineType("New One", RGBDefinition(0, 1, 0)));
+    ASSERT_TRUE(WriteCustomLayerDefinition(group));
+
+    const std::string saved = ReadText(PresetsFile());
+    LineTypeTree tree;
+    ReadJsonText(saved, tree);
+    std::vector<std::string> members;
+    for (const auto& member : tree) members.push_back(member.first);
+    EXPECT_EQ(members, (std::vector<std::string>{"Version", "Note", "groups", "Tail"}));
+    EXPECT_EQ(tree.get<std::string>("Version"), "7");
+    EXPECT_EQ(tree.get<std::string>("Note.by"), "another program");
+    EXPECT_EQ(tree.get<std::string>("Tail"), "x");
+    ASSERT_EQ(tree.get_child("Groups.Router").size(), 1u);
+    EXPECT_EQ(tree.get_child("Groups.Router").front().second.get<std::string>("name"), "Engrave");
+    EXPECT_EQ(FileNames(saved), (std::vector<std::string>{"Good", "New One"}));
     EXPECT_TRUE(Alerts().empty());
 }
 
@@ -248,15 +355,39 @@ TEST_F(PresetsFileTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"CustomLayerDefinition.json"}));
 }
 
-TEST_F(PresetsFileTest, LinkAtThePresetsPathIsReplacedNotFollowed) {
+// The user keeps the presets elsewhere (a synchronised folder) and links them into place: the save
+// replaces the file at the link's end and the link stays. Nothing is left behind on either side.
+TEST_F(PresetsFileTest, APresetsFileReachedThroughALinkIsUpdatedAtItsTarget) {
     fs::create_directories(Presets());
-    const std::string victim = CustomLayerDefinitionText(Group({"Victim"}));
-    WriteText(fFolder / "victim.json", victim);
-    fs::create_symlink(fFolder / "victim.json", PresetsFile());
-    ASSERT_TRUE(WriteCustomLayerDefinition(Group({"Mine"})));
-    EXPECT_EQ(ReadText(fFolder / "victim.json"), victim);
-    EXPECT_FALSE(fs::is_symlink(PresetsFile()));
-    EXPECT_NE(ReadText(PresetsFile()).find("Mine"), std::string::npos);
+    fs::create_directories(fFolder / "synced");
+    fs::create_directory_symlink(fFolder / "synced", fFolder / "linked");
+    const fs::path target = fFolder / "synced" / "presets.json";
+    WriteText(target, CustomLayerDefinitionText(Group({"Theirs"})));
+    fs::create_symlink(fFolder / "linked" / "presets.json", PresetsFile());
+
+    LineTypeGroup group;
+    ASSERT_TRUE(ReadCustomLayerDefinition(group, false));
+    group.lineTypes.push_back(CustomLineType("Mine", RGBDefinition(0, 1, 0)));
+    ASSERT_TRUE(WriteCustomLayerDefinition(group));
+    EXPECT_TRUE(fs::is_symlink(PresetsFile()));
+    EXPECT_EQ(fs::read_symlink(PresetsFile()), fFolder / "linked" / "presets.json");
+    EXPECT_TRUE(fs::is_symlink(fFolder / "linked"));
+    EXPECT_EQ(FileNames(ReadText(target)), (std::vector<std::string>{"Theirs", "Mine"}));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"CustomLayerDefinition.json"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(fFolder / "synced"), fs::directory_iterator()), 1);
+    EXPECT_TRUE(Alerts().empty());
+
+    // A link that leads nowhere: the presets are somewhere the plug-in cannot see, so nothing is
+    // written, at either end.
+    fs::remove(target);
+    EXPECT_EQ(CheckPresetsFile(PresetsFile().string()), PresetsFileState::kIncomplete);
+    EXPECT_FALSE(WriteCustomLayerDefinition(group));
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_symlink(PresetsFile()));
+    EXPECT_TRUE(fs::is_empty(fFolder / "synced"));
+    ASSERT_EQ(Alerts().size(), 1u);
+    EXPECT_NE(Alerts()[0].find(PresetsFile().string()), std::string::npos) << Alerts()[0];
+    EXPECT_NE(Alerts()[0].find(LineTypeText::kPresetsUnreadable), std::string::npos) << Alerts()[0];
 }
 
 TEST_F(PresetsFileTest, NamesThatCannotBeStoredAreRefused) {
@@ -278,7 +409,21 @@ TEST_F(PresetsFileTest, NamesThatCannotBeStoredAreRefused) {
 }
 
 TEST_F(PresetsFileTest, NoPresetsFolderOnWriting) {
+    // Something that is no folder where the presets folder, or the maker's folder, should be is
+    // named, and left alone.
+    for (const fs::path& obstacle : {Presets(), Shared() / "Morvane"}) {
+        fs::remove_all(Shared() / "Morvane");
+        fs::create_directories(obstacle.parent_path());
+        WriteText(obstacle, "not a folder");
+        ClearAlerts();
+        EXPECT_FALSE(WriteCustomLayerDefinition(Group({"Mine"})));
+        EXPECT_EQ(Alerts(), (std::vector<std::string>{std::string(LineTypeText::kPresetsNotWritten) + "\n\n\"" +
+                                                      obstacle.string() +
+                                                      "\" is a file, where the presets folder should be."}));
+        EXPECT_EQ(ReadText(obstacle), "not a folder");
+    }
     fs::remove_all(Shared());
+    ClearAlerts();
     EXPECT_FALSE(WriteCustomLayerDefinition(Group({"Mine"})));
     EXPECT_EQ(Alerts(), (std::vector<std::string>{LineTypeText::kNoPresetsFolder}));
 }

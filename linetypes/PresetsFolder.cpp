@@ -87,7 +87,10 @@ void ReplaceFileContents(const std::string& path, const std::string& text) {
     if (fd < 0) Fail("cannot create a temporary file beside", path);
     temporary = name.data();
     try {
-        if (::fchmod(fd, 0644) != 0) Fail("cannot set the permissions of", temporary);
+        // The replacement keeps the permissions of the file it replaces; a new file gets 0644.
+        struct stat existing {};
+        const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+        if (::fchmod(fd, mode) != 0) Fail("cannot set the permissions of", temporary);
         const char* data = text.data();
         size_t left = text.size();
         while (left > 0) {

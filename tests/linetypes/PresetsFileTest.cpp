@@ -355,6 +355,20 @@ TEST_F(PresetsFileTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"CustomLayerDefinition.json"}));
 }
 
+// A presets file the user made private stays private when it is replaced; a new file is readable by all.
+TEST_F(PresetsFileTest, AReplacedFileKeepsItsPermissions) {
+    const fs::path kept = fFolder / "kept.json";
+    const fs::path fresh = fFolder / "fresh.json";
+    std::ofstream(kept) << "{}";
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+    ReplaceFileContents(kept.string(), "{\"a\": 1}");
+    ReplaceFileContents(fresh.string(), "{}");
+    EXPECT_EQ(ReadText(kept), "{\"a\": 1}");
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
+}
+
 // The user keeps the presets elsewhere (a synchronised folder) and links them into place: the save
 // replaces the file at the link's end and the link stays. Nothing is left behind on either side.
 TEST_F(PresetsFileTest, APresetsFileReachedThroughALinkIsUpdatedAtItsTarget) {

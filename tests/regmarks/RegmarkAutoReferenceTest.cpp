@@ -18,28 +18,20 @@
 #include "regmarks/RegmarkGrid.h"
 #include "regmarks/RegmarkPlacement.h"
 #include "tests/regmarks/RegmarkTestHost.h"
+#include "tests/support/RegmarkSheet.h"
 
 namespace {
 
-constexpr double kSheetWidth = 3000 * 72 / 25.4;
-constexpr double kSheetHeight = 1500 * 72 / 25.4;
+using testsupport::kRegmarkSheetHeight;
+using testsupport::kRegmarkSheetWidth;
 
 class RegmarkAutoReferenceTest : public regmarktest::RegmarkHostTest {
 protected:
-    // The benchmark's sheet: the objects in rows with a gap around each, inside a 150 pt margin.
+    // The benchmark's sheet.
     void MakeSheet(long objects) {
-        NewDocument(kSheetWidth, kSheetHeight);
-        const double margin = 150;
-        const double areaW = kSheetWidth - 2 * margin, areaH = kSheetHeight - 2 * margin;
-        const long columns = std::max(1L, static_cast<long>(std::ceil(std::sqrt(objects * areaW / areaH))));
-        const long rows = (objects + columns - 1) / columns;
-        const double pitchX = areaW / columns, pitchY = areaH / rows;
-        for (long n = 0; n < objects; ++n) {
-            const double l = margin + (n % columns) * pitchX, b = margin + (n / columns) * pitchY;
-            const AIRealRect r{l, b + pitchY * 0.6, l + pitchX * 0.6, b};
-            AddRect(r.left, r.top, r.right, r.bottom);
-            fObjects.push_back(r);
-        }
+        NewDocument(kRegmarkSheetWidth, kRegmarkSheetHeight);
+        fObjects = testsupport::RegmarkSheetObjects(objects);
+        for (const AIRealRect& r : fObjects) AddRect(r.left, r.top, r.right, r.bottom);
     }
 
     // Grid points against every object's bounds, edges included, as the host's hit test answers.
@@ -69,7 +61,7 @@ protected:
                            std::min(b.bottom, r.bottom)};
         }
         RegmarkGrid grid{};
-        EXPECT_TRUE(MakeRegmarkGrid(b, e, kSheetWidth, kSheetHeight, AIRealPoint{0, 0}, &grid));
+        EXPECT_TRUE(MakeRegmarkGrid(b, e, kRegmarkSheetWidth, kRegmarkSheetHeight, AIRealPoint{0, 0}, &grid));
         const RegmarkPositions candidates = CollectRegmarkCandidates(grid, Occupancy(grid));
 
         const AIRealRect& g = grid.rect;
@@ -114,7 +106,6 @@ TEST_F(RegmarkAutoReferenceTest, BenchmarkSheetMatchesTheSlowReference) {
     const double e = GetMarkExtent(style);
     for (long objects : {1000L, 10000L}) {
         SCOPED_TRACE(objects);
-        fObjects.clear();
         MakeSheet(objects);
         const int64_t n = RegmarkCountFromSliderValue(0.5);
         ASSERT_EQ(PlaceAutoRegmarks(style, n), 0);

@@ -23,27 +23,19 @@
 #include "regmarks/CutOption.h"
 #include "regmarks/RegmarkDensity.h"
 #include "regmarks/RegmarkPlacement.h"
+#include "tests/support/RegmarkSheet.h"
 #include "wrapper/PluginMain.h"
 
 namespace {
 
-constexpr double kSheetWidth = 3000 * 72 / 25.4;
-constexpr double kSheetHeight = 1500 * 72 / 25.4;
-
 // A sheet with the objects as small rectangles in rows, a gap around each.
 std::unique_ptr<dh::Document> Sheet(long objects) {
-    auto document = std::make_unique<dh::Document>(kSheetWidth, kSheetHeight);
+    auto document = std::make_unique<dh::Document>(testsupport::kRegmarkSheetWidth, testsupport::kRegmarkSheetHeight);
     dh::Layer* layer = document->AppendLayer("Artwork");
-    const double margin = 150;
-    const double areaW = kSheetWidth - 2 * margin, areaH = kSheetHeight - 2 * margin;
-    const long columns = std::max(1L, static_cast<long>(std::ceil(std::sqrt(objects * areaW / areaH))));
-    const long rows = (objects + columns - 1) / columns;
-    const double pitchX = areaW / columns, pitchY = areaH / rows;
-    for (long n = 0; n < objects; ++n) {
-        const double l = margin + (n % columns) * pitchX, b = margin + (n / columns) * pitchY;
+    for (const AIRealRect& r : testsupport::RegmarkSheetObjects(objects)) {
         dh::Art* art = document->AppendArt(layer->group.get(), kPathArt);
-        const double r = l + pitchX * 0.6, t = b + pitchY * 0.6;
-        for (const AIRealPoint& p : {AIRealPoint{l, b}, AIRealPoint{r, b}, AIRealPoint{r, t}, AIRealPoint{l, t}}) {
+        for (const AIRealPoint& p : {AIRealPoint{r.left, r.bottom}, AIRealPoint{r.right, r.bottom},
+                                     AIRealPoint{r.right, r.top}, AIRealPoint{r.left, r.top}}) {
             art->segments.push_back(AIPathSegment{p, p, p, true});
         }
         art->closed = true;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "dialogs/TQADM_AppContext.h"
+#include "qtmanager/PictureDecoding.h"
 #include "qtmanager/QtManager.h"
 #include "qtmanager/SharedResources.h"
 #include "wrapper/HXW_ImageMap.h"
@@ -165,9 +166,7 @@ QPixmap GetResourcePixmap(int id, int lookMode, double ratio) {
         }
     }
     if (!found) return Remember(PngCache(), e, QPixmap(), ratio);
-    QPixmap loaded;
-    loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data), static_cast<uint>(bytes.size), "PNG");
-    return Remember(PngCache(), e, loaded, ratio);
+    return Remember(PngCache(), e, TQADMQtManager::DecodePicture(bytes.data, bytes.size, "PNG"), ratio);
 }
 
 bool AddResourceIconPixmaps(QIcon& icon, int id, int lookMode, QIcon::Mode mode, QIcon::State state) {

@@ -17,6 +17,7 @@
 #include "SPBlocks.h"
 #include "platform/Bundles.h"
 #include "qtmanager/BuiltinResources.h"
+#include "qtmanager/PictureDecoding.h"
 #include "qtmanager/QStyleSelector.h"
 #include "qtmanager/QtManager.h"
 #include "qtmanager/QtManagerInternal.h"
@@ -156,8 +157,7 @@ int GetFromHostOrLibrary(const BuiltinResourceData& record, int& flags, char*& d
 }
 
 QPixmap PixmapFromBytes(char* data, int size) {
-    QPixmap pixmap;
-    pixmap.loadFromData(reinterpret_cast<const uchar*>(data), static_cast<uint>(size));
+    const QPixmap pixmap = DecodePicture(data, static_cast<size_t>(size));
     std::free(data);
     return pixmap;
 }

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qtbase5-private-dev libqt5svg5-dev qttools5-dev-tools qttranslations5-l10n
   libboost-dev libboost-filesystem-dev libboost-thread-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core

@@ -128,11 +128,11 @@ protected:
         platform::RegisterLoadedBundle(std::string(platform::HostMakerPrefix()) + ".dvaui.framework",
                                        fFolder.path().toStdString());
     }
-    QByteArray Put(const QString& file, const QColor& color, int side) {
+    QByteArray Put(const QString& file, const QColor& color, int side, const char* format = "PNG") {
         QImage image(side, side, QImage::Format_ARGB32);
         image.fill(color);
         const QString path = fFolder.path() + "/Resources/png/" + file;
-        image.save(path, "PNG");
+        image.save(path, format);
         QFile in(path);
         in.open(QIODevice::ReadOnly);
         return in.readAll();
@@ -166,6 +166,31 @@ TEST_F(HostBundleTest, TheHostsOwnPictureComesFirstAndTheLibrarysCopyFillsGaps) 
     // An unreadable host file (a folder of that name) falls back too.
     QDir(fFolder.path()).mkpath("Resources/png/SP_Alert_Sm_N.png");
     EXPECT_EQ(Fetch(16003, 0).flags, kBuiltinFromLibraryCopy);
+}
+
+// Pictures are decoded by what their bytes are, not by their file name: a host picture stored in
+// another format under its ".png" name still shows.
+TEST_F(HostBundleTest, PicturesAreDecodedByTheirContent) {
+    struct Case {
+        const char* format;
+        QColor color;
+    };
+    for (const Case& c : {Case{"PNG", Qt::green}, Case{"BMP", Qt::blue}, Case{"PPM", Qt::red}}) {
+        SCOPED_TRACE(c.format);
+        Put("SP_Info_Sm_N.png", c.color, 18, c.format);
+        const QImage picture = SharedResources::GetBuiltinPixmap(16000, nullptr).toImage();
+        ASSERT_EQ(picture.size(), QSize(18, 18));
+        EXPECT_EQ(picture.pixelColor(9, 9).rgb(), c.color.rgb());
+        QIcon icon;
+        EXPECT_TRUE(SharedResources::AddBuiltinIcon(icon, 16000, nullptr, QIcon::Normal, QIcon::Off));
+        EXPECT_EQ(icon.pixmap(18, 18).toImage().pixelColor(9, 9).rgb(), c.color.rgb());
+    }
+    // Bytes that are no picture at all give nothing, whatever they begin with.
+    QFile broken(fFolder.path() + "/Resources/png/SP_Info_Sm_N.png");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("\x89PNG\r\n\x1a\nnot a picture");
+    broken.close();
+    EXPECT_TRUE(SharedResources::GetBuiltinPixmap(16000, nullptr).isNull());
 }
 
 TEST_F(HostBundleTest, AVariantMissingEverywhereIsGivenUp) {

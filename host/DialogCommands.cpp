@@ -12,7 +12,22 @@ void AddDialogCommands(ScriptCommands& commands) {
         DialogDriver::Instance().AddSetting({args[0], args[1]});
         host.Log().Write("dialog-set " + args[0] + " " + args[1]);
     });
-    commands.Add("dialog-press", "dialog-press ok|cancel|BUTTON", 1, 1,
+    commands.Add("dialog-check", "dialog-check \"ROW\" on|off", 2, 2, [](Host& host, const std::vector<std::string>& args) {
+        if (args[1] != "on" && args[1] != "off") throw ScriptError("dialog-check: on or off expected: " + args[1]);
+        DialogDriver::Instance().AddSetting({args[0], args[1], DialogSetting::Action::kCheckRow});
+        host.Log().Write("dialog-check " + args[0] + " " + args[1]);
+    });
+    commands.Add("dialog-double-click", "dialog-double-click \"ROW\"", 1, 1,
+                 [](Host& host, const std::vector<std::string>& args) {
+                     DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kDoubleClick});
+                     host.Log().Write("dialog-double-click " + args[0]);
+                 });
+    commands.Add("dialog-click", "dialog-click BUTTON|#NAME|picture:ID", 1, 1,
+                 [](Host& host, const std::vector<std::string>& args) {
+                     DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kClick});
+                     host.Log().Write("dialog-click " + args[0]);
+                 });
+    commands.Add("dialog-press", "dialog-press ok|cancel|BUTTON|#NAME|picture:ID", 1, 1,
                  [](Host& host, const std::vector<std::string>& args) {
                      DialogDriver::Instance().QueuePress(args[0]);
                      host.Log().Write("dialog-press " + args[0]);

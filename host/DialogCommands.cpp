@@ -22,7 +22,7 @@ void AddDialogCommands(ScriptCommands& commands) {
                      DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kDoubleClick});
                      host.Log().Write("dialog-double-click " + args[0]);
                  });
-    commands.Add("dialog-click", "dialog-click BUTTON|#NAME|picture:ID", 1, 1,
+    commands.Add("dialog-click", "dialog-click ITEM|#NAME|picture:ID", 1, 1,
                  [](Host& host, const std::vector<std::string>& args) {
                      DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kClick});
                      host.Log().Write("dialog-click " + args[0]);

@@ -64,16 +64,16 @@ bool DialogDriver::ApplySetting(QDialog* dialog, const DialogSetting& setting, s
             return false;
         }
         case Action::kClick: {
-            QAbstractButton* button = FindDialogButton(dialog, setting.item);
-            if (!button) {
-                error = "no button \"" + setting.item + "\" to click";
+            QWidget* item = FindDialogClickTarget(dialog, setting.item);
+            if (!item || !item->isVisible()) {
+                error = "nothing \"" + setting.item + "\" to click";
                 return false;
             }
-            if (!button->isEnabled()) {
-                error = "the button \"" + setting.item + "\" is disabled";
+            if (!item->isEnabled()) {
+                error = "\"" + setting.item + "\" is disabled";
                 return false;
             }
-            button->click();
+            ClickDialogItem(item);
             return true;
         }
         case Action::kCheckRow:

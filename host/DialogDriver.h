@@ -20,7 +20,7 @@ struct DialogSetting {
         kSet,          // set the item to the value
         kCheckRow,     // check (value "on") or uncheck the list row whose text is item
         kDoubleClick,  // double-click the list row whose text is item
-        kClick,        // click the button item (its text, #N, #name or picture:ID)
+        kClick,        // click item: a button (its text, #N, #name or picture:ID) or any item (#N, #name, its label)
     };
     std::string item;   // the text of a label next to the item, the item's own text, or #N / #name
     std::string value;  // text, number, "on"/"off" for radio buttons and check boxes, a row's text for lists

@@ -45,13 +45,15 @@ bool IsField(QWidget* w) {
 }
 
 // The field a label names: the nearest field on its row to its right, else the nearest below it.
-QWidget* FieldOf(QDialog* dialog, QLabel* label) {
+// With anyItem, any item that is not a label counts as a field.
+QWidget* FieldOf(QDialog* dialog, QLabel* label, bool anyItem = false) {
     const QRect l(label->mapTo(dialog, QPoint(0, 0)), label->size());
     QWidget* best = nullptr;
     long long bestDistance = LLONG_MAX;
     for (int pass = 0; pass < 2 && !best; ++pass) {
         for (QWidget* w : Items(dialog)) {
-            if (!IsField(w) || w->isHidden()) continue;
+            const bool counts = anyItem ? w != label && !qobject_cast<QLabel*>(w) : IsField(w);
+            if (!counts || w->isHidden()) continue;
             const QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
             long long distance = 0;
             if (pass == 0) {
@@ -207,6 +209,25 @@ QAbstractButton* FindDialogButton(QDialog* dialog, const std::string& name) {
         return button && button->isVisible() ? button : nullptr;
     }
     return ShownButtonWithText(dialog, wanted);
+}
+
+QWidget* FindDialogClickTarget(QDialog* dialog, const std::string& name) {
+    if (QAbstractButton* button = FindDialogButton(dialog, name)) return button;
+    if (name.empty() || name[0] == '#') return FindDialogItem(dialog, name);
+    const QString wanted = PlainText(QString::fromStdString(name));
+    for (QWidget* w : Items(dialog)) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (label && PlainText(label->text()) == wanted) return FieldOf(dialog, label, true);
+    }
+    return nullptr;
+}
+
+void ClickDialogItem(QWidget* item) {
+    if (auto* button = qobject_cast<QAbstractButton*>(item)) {
+        button->click();
+        return;
+    }
+    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
 }
 
 QListWidgetItem* FindDialogRow(QDialog* dialog, const std::string& text) {

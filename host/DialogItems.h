@@ -23,6 +23,12 @@ bool SetDialogItem(QWidget* item, const std::string& value);
 // `#N`, `#NAME` or `picture:ID` (a picture button showing that picture); null when there is none.
 QAbstractButton* FindDialogButton(QDialog* dialog, const std::string& name);
 
+// What a click names: a button as above, else `#N`, `#NAME`, or the text of a label for the item
+// nearest to its right (else below it), of any kind.
+QWidget* FindDialogClickTarget(QDialog* dialog, const std::string& name);
+// Clicks the item: a button is pressed and released, any other item gets a mouse click in its middle.
+void ClickDialogItem(QWidget* item);
+
 // The shown row with that text in any of the dialog's lists; null when there is none.
 QListWidgetItem* FindDialogRow(QDialog* dialog, const std::string& text);
 // Clicks the row's check box when its check mark differs from the one wanted; false with the reason

@@ -243,7 +243,9 @@ QListWidgetItem* FindDialogRow(QDialog* dialog, const std::string& text) {
 
 bool CheckDialogRow(QListWidgetItem* row, bool checked, std::string& error) {
     QListWidget* list = row->listWidget();
-    if (!(row->flags() & Qt::ItemIsUserCheckable) || !(row->flags() & Qt::ItemIsEnabled)) {
+    // Qt's rows are checkable by default; a row shows a check box once it has a check state.
+    if (!(row->flags() & Qt::ItemIsUserCheckable) || !(row->flags() & Qt::ItemIsEnabled) ||
+        !row->data(Qt::CheckStateRole).isValid()) {
         error = "the row has no check box";
         return false;
     }

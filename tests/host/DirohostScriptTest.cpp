@@ -1,12 +1,13 @@
 // dirohost end to end: a script against a document, its JSON and SVG, and failing lines.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "tests/support/DirohostRun.h"
 
 namespace {
 
@@ -30,16 +31,7 @@ protected:
     void TearDown() override { fs::remove_all(fFolder); }
 
     // Runs the script; returns dirohost's exit status.
-    int Run(const std::string& script) {
-        std::ofstream(fFolder / "script.dhs") << script;
-        const std::string command = std::string(FYRNEL_DIROHOST) + " --plugin " + FYRNEL_TEST_BUNDLE +
-                                    " --host-version " + std::to_string(FYRNEL_TEST_HOST_VERSION) + " --prefs " +
-                                    (fFolder / "prefs.json").string() + " --shared-data " + fFolder.string() +
-                                    " --script " + (fFolder / "script.dhs").string() + " > " +
-                                    (fFolder / "out.txt").string() + " 2> " + (fFolder / "err.txt").string();
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Run(const std::string& script) { return testsupport::RunDirohostScript(fFolder, script).status; }
 
     fs::path fFolder;
 };
@@ -156,13 +148,9 @@ TEST_F(DirohostScriptTest, RegmarkSampleJob) {
     fs::create_directories(fFolder / "host/samples");
     fs::create_directories(fFolder / "build/regmark-job");
     fs::copy_file(source / "host/samples/print-shop.json", fFolder / "host/samples/print-shop.json");
-    const std::string command = "cd " + fFolder.string() + " && " + FYRNEL_DIROHOST + " --plugin " +
-                                FYRNEL_TEST_BUNDLE + " --host-version " + std::to_string(FYRNEL_TEST_HOST_VERSION) +
-                                " --prefs prefs.json --shared-data . --script " +
-                                (source / "host/samples/regmark-job.dhs").string() + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << Read(fFolder / "err.txt");
+    const testsupport::DirohostRun run =
+        testsupport::RunDirohost(fFolder, source / "host/samples/regmark-job.dhs", fFolder.string());
+    ASSERT_EQ(run.status, 0) << run.err;
     const std::string json = Read(fFolder / "build/regmark-job/result.json");
     ASSERT_FALSE(json.empty());
     EXPECT_LT(json.find("\"title\": \"Regmark\""), json.find("\"title\": \"Die Line\""));

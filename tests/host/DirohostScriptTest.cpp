@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/support/DirohostRun.h"
 
@@ -139,6 +141,46 @@ TEST_F(DirohostScriptTest, RegisterMarksCommand) {
     // The alert was the locked layer's.
     const std::string log = Read(fFolder / "out.txt") + Read(fFolder / "err.txt");
     EXPECT_EQ(log.find("dialog:"), std::string::npos) << log;
+}
+
+// The checks of what the user would notice: each says what it found instead.
+TEST_F(DirohostScriptTest, ChecksOfColoursAlertsAndFilesSayWhatTheyFound) {
+    const std::string doc = (fFolder / "doc.json").string();
+    EXPECT_EQ(Run("new 612 792\n"
+                  "spot \"Thru-cut\" rgb:ff0000\n"
+                  "paint none spot:Thru-cut\n"
+                  "rect 100 700 300 500 \"Cut\"\n"
+                  "paint none rgb:3366cc\n"
+                  "rect 0 10 10 0 \"Blue\"\n"
+                  "expect-stroke \"Cut\" spot:Thru-cut\n"
+                  "expect-spot \"Thru-cut\" rgb:FF0000\n"
+                  "expect-stroke \"Blue\" rgb:3366CC\n"
+                  "expect-stroke \"Cut\" spot:Other\n"
+                  "expect-spot \"Thru-cut\" rgb:00FF00\n"
+                  "expect-alerts\n"
+                  "expect-alerts warning \"Nothing\"\n"
+                  "file-snapshot " + doc + "\n"
+                  "expect-file-unchanged " + doc + "\n"
+                  "save " + doc + "\n"
+                  "expect-file-unchanged " + doc + "\n"
+                  "file-snapshot " + doc + "\n"
+                  "rect 20 30 30 20 \"More\"\n"
+                  "save " + doc + "\n"
+                  "expect-file-unchanged " + doc + "\n"
+                  "expect-file-unchanged elsewhere.json\n"
+                  "expect-spot \"Blue\" rgb:3366CC\n"),
+              1);
+    const std::string err = Read(fFolder / "err.txt");
+    for (const std::string& expected : std::vector<std::string>{
+             ":10: \"Cut\" is stroked with spot:Thru-cut", ":11: \"Thru-cut\" is rgb:FF0000",
+          ":13: the alerts shown since the last check are none", ":17: " + doc + " was made",
+          ":21: " + doc + " was changed", ":22: no file-snapshot of elsewhere.json",
+          ":23: no custom colour \"Blue\""}) {
+        EXPECT_NE(err.find(expected), std::string::npos) << expected << "\n" << err;
+    }
+    for (const char* held : {":7:", ":8:", ":9:", ":12:", ":15:"}) {
+        EXPECT_EQ(err.find(held), std::string::npos) << held << "\n" << err;
+    }
 }
 
 // The register-marks sample job, run as a person runs it from the project folder: here a copy of

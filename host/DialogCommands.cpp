@@ -27,6 +27,15 @@ void AddDialogCommands(ScriptCommands& commands) {
                      DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kClick});
                      host.Log().Write("dialog-click " + args[0]);
                  });
+    commands.Add("dialog-type", "dialog-type ITEM TEXT", 2, 2, [](Host& host, const std::vector<std::string>& args) {
+        DialogDriver::Instance().AddSetting({args[0], args[1], DialogSetting::Action::kType});
+        host.Log().Write("dialog-type " + args[0] + " " + args[1]);
+    });
+    commands.Add("dialog-edit", "dialog-edit undo|redo", 1, 1, [](Host& host, const std::vector<std::string>& args) {
+        if (args[0] != "undo" && args[0] != "redo") throw ScriptError("dialog-edit: undo or redo expected: " + args[0]);
+        DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kEditMenu});
+        host.Log().Write("dialog-edit " + args[0]);
+    });
     commands.Add("dialog-press", "dialog-press ok|cancel|BUTTON|#NAME|picture:ID", 1, 1,
                  [](Host& host, const std::vector<std::string>& args) {
                      DialogDriver::Instance().QueuePress(args[0]);

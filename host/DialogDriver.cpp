@@ -11,7 +11,9 @@
 #include <memory>
 
 #include "host/DialogItems.h"
+#include "host/Host.h"
 #include "host/PanelWidgets.h"
+#include "host/WindowServer.h"
 
 namespace dh {
 
@@ -35,6 +37,7 @@ void DialogDriver::StartPolling() {
     auto* timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, [] { Instance().Poll(); });
     timer->start(kPollMs);
+    WatchQtWindowLevels();
 }
 
 void DialogDriver::Queue(DialogAnswer answer) { fAnswers.push_back(std::move(answer)); }
@@ -74,6 +77,20 @@ bool DialogDriver::ApplySetting(QDialog* dialog, const DialogSetting& setting, s
                 return false;
             }
             ClickDialogItem(item);
+            return true;
+        }
+        case Action::kType: {
+            if (TypeIntoDialogField(FindDialogItem(dialog, setting.item), setting.value)) return true;
+            error = "no text field \"" + setting.item + "\" to type into";
+            return false;
+        }
+        case Action::kEditMenu: {
+            Host* host = Host::Current();
+            if (!host) {
+                error = "no host to choose \"" + setting.item + "\" in";
+                return false;
+            }
+            UserEditMenu(*host, dialog->windowHandle(), setting.item + ":");
             return true;
         }
         case Action::kCheckRow:

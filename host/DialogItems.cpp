@@ -211,6 +211,15 @@ QAbstractButton* FindDialogButton(QDialog* dialog, const std::string& name) {
     return ShownButtonWithText(dialog, wanted);
 }
 
+bool TypeIntoDialogField(QWidget* item, const std::string& text) {
+    auto* edit = qobject_cast<QLineEdit*>(item);
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(item)) edit = spin->findChild<QLineEdit*>();
+    if (!edit || !edit->isVisible() || !edit->isEnabled()) return false;
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(edit, QString::fromStdString(text));
+    return true;
+}
+
 QWidget* FindDialogClickTarget(QDialog* dialog, const std::string& name) {
     if (QAbstractButton* button = FindDialogButton(dialog, name)) return button;
     if (name.empty() || name[0] == '#') return FindDialogItem(dialog, name);

@@ -23,6 +23,10 @@ bool SetDialogItem(QWidget* item, const std::string& value);
 // `#N`, `#NAME` or `picture:ID` (a picture button showing that picture); null when there is none.
 QAbstractButton* FindDialogButton(QDialog* dialog, const std::string& name);
 
+// Gives the text field (or the field of a spin box) the keyboard and types the text key by key, so
+// that the typing can be undone; false when the item is no text field.
+bool TypeIntoDialogField(QWidget* item, const std::string& text);
+
 // What a click names: a button as above, else `#N`, `#NAME`, or the text of a label for the item
 // nearest to its right (else below it), of any kind.
 QWidget* FindDialogClickTarget(QDialog* dialog, const std::string& name);

@@ -88,6 +88,39 @@ TEST_F(DialogScriptTest, TheWatchdogCancelsAnUnansweredNestedDialogAndNamesIt) {
         << run.err;
 }
 
+// The host's Edit menu: with its own window key the host undoes; with "New Custom Line Type" key
+// the view of the dialog's Qt window gets the action, so that the name field undoes and redoes the
+// typing; with nothing left to undo the host's undo does not run from the modal dialog, which the
+// window system put at the modal-panel level.
+TEST_F(DialogScriptTest, TheEditMenuReachesTheQtFieldAndStopsAtTheModalPanel) {
+    const DirohostRun run = Run(std::string("edit undo\n"
+                                            "edit redo\n"
+                                            "expect-edit-actions 1 1\n"
+                                            "dialog-set \"Line Type Groups:\" \"Custom\"\n"
+                                            "dialog-click \"#addLineType\"\n"
+                                            "dialog-press ok\n"
+                                            "dialog-set \"Line Type Name:\" \"\"\n"
+                                            "dialog-type \"Line Type Name:\" \"Foil\"\n"
+                                            "dialog-edit undo\n"  // the field is empty again
+                                            "dialog-edit undo\n"  // nothing to undo: stops at the panel
+                                            "dialog-press ok\n"   // refused: no name
+                                            "dialog-edit redo\n"
+                                            "dialog-press ok\n"
+                                            "menu \"fyrnel Preferences...\"\n"
+                                            "expect-edit-actions 1 1\n"
+                                            "expect-alerts warning \"Please specify a name for the new line type.\"\n"
+                                            "menu \"Create Line Type Layers\"\n"
+                                            "expect-palette-rows ") +
+                                kStandardRows + " \"Foil\"\n" + "edit nothing\n");
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(":19: edit: undo or redo expected: nothing"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(":15:"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(":16:"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(":18:"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("dirohost: dialog:"), std::string::npos) << run.err;
+}
+
 // The items of the preferences dialog as the user sees them, and what a script hears when one
 // cannot be operated.
 TEST_F(DialogScriptTest, RowsAndPictureButtonsAreOperatedByWhatTheUserSees) {

@@ -1,4 +1,5 @@
 // Script commands that answer the plug-in's modal dialogs.
+#include <map>
 #include <string>
 
 #include "host/DialogDriver.h"
@@ -31,11 +32,19 @@ void AddDialogCommands(ScriptCommands& commands) {
         DialogDriver::Instance().AddSetting({args[0], args[1], DialogSetting::Action::kType});
         host.Log().Write("dialog-type " + args[0] + " " + args[1]);
     });
-    commands.Add("dialog-edit", "dialog-edit undo|redo", 1, 1, [](Host& host, const std::vector<std::string>& args) {
-        if (args[0] != "undo" && args[0] != "redo") throw ScriptError("dialog-edit: undo or redo expected: " + args[0]);
-        DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kEditMenu});
-        host.Log().Write("dialog-edit " + args[0]);
-    });
+    commands.Add("dialog-edit", "dialog-edit undo|redo|copy|paste|cut|select-all", 1, 1,
+                 [](Host& host, const std::vector<std::string>& args) {
+                     static const std::map<std::string, std::string> kActions = {
+                         {"undo", "undo:"}, {"redo", "redo:"}, {"copy", "copy:"},
+                         {"paste", "paste:"}, {"cut", "cut:"},   {"select-all", "selectAll:"}};
+                     const auto action = kActions.find(args[0]);
+                     if (action == kActions.end()) {
+                         throw ScriptError("dialog-edit: undo, redo, copy, paste, cut or select-all expected: " +
+                                           args[0]);
+                     }
+                     DialogDriver::Instance().AddSetting({action->second, "", DialogSetting::Action::kEditMenu});
+                     host.Log().Write("dialog-edit " + args[0]);
+                 });
     commands.Add("dialog-press", "dialog-press ok|cancel|BUTTON|#NAME|picture:ID", 1, 1,
                  [](Host& host, const std::vector<std::string>& args) {
                      DialogDriver::Instance().QueuePress(args[0]);

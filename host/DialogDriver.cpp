@@ -90,7 +90,7 @@ bool DialogDriver::ApplySetting(QDialog* dialog, const DialogSetting& setting, s
                 error = "no host to choose \"" + setting.item + "\" in";
                 return false;
             }
-            UserEditMenu(*host, dialog->windowHandle(), setting.item + ":");
+            UserEditMenu(*host, dialog->windowHandle(), setting.item);
             return true;
         }
         case Action::kCheckRow:

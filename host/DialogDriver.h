@@ -22,7 +22,7 @@ struct DialogSetting {
         kDoubleClick,  // double-click the list row whose text is item
         kClick,        // click item: a button (its text, #N, #name or picture:ID) or any item (#N, #name, its label)
         kType,         // type value into the text field item, key by key
-        kEditMenu,     // choose "undo" or "redo" (item) in the host's Edit menu while the dialog is key
+        kEditMenu,     // choose the Edit menu's action (item: "undo:", "copy:", ...) while the dialog is key
     };
     std::string item;   // the text of a label next to the item, the item's own text, or #N / #name
     std::string value;  // text, number, "on"/"off" for radio buttons and check boxes, a row's text for lists

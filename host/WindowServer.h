@@ -17,7 +17,9 @@ void WatchQtWindowLevels();
 
 // The user chooses Undo ("undo:") or Redo ("redo:") in the host's Edit menu while the window has
 // the keyboard: a Qt window's view gets the action (the method the Qt manager library added to the
-// view class), the host's main window (null) runs the host's own command.
+// view class), the host's main window (null) runs the host's own command. Copy ("copy:"), Paste
+// ("paste:"), Cut ("cut:") and Select All ("selectAll:") are key equivalents: Qt performs them when
+// the view answers that it does, otherwise the host's own command runs.
 void UserEditMenu(Host& host, QWindow* keyWindow, const std::string& action);
 
 }  // namespace dh

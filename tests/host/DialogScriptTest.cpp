@@ -121,6 +121,42 @@ TEST_F(DialogScriptTest, TheEditMenuReachesTheQtFieldAndStopsAtTheModalPanel) {
     EXPECT_EQ(run.err.find("dirohost: dialog:"), std::string::npos) << run.err;
 }
 
+// Select All, Cut and Paste from the host's Edit menu with a dialog key: the name field performs
+// them (the view answers that Qt takes the key equivalents of an editable field); with the dialog's
+// list focused the host's own Copy runs instead.
+TEST_F(DialogScriptTest, KeyEquivalentsGoToTheQtFieldAndOtherwiseToTheHost) {
+    testsupport::DirohostOptions options;
+    options.timeLimitSeconds = 60;
+    options.extra = "--log '" + (fFolder / "host.log").string() + "'";
+    const DirohostRun run = testsupport::RunDirohostScript(
+        fFolder,
+        std::string("dialog-check \"Score\" off\n"  // the line-type list has the keyboard
+                    "dialog-edit copy\n"
+                    "dialog-set \"Line Type Groups:\" \"Custom\"\n"
+                    "dialog-click \"#addLineType\"\n"
+                    "dialog-press ok\n"
+                    "dialog-set \"Line Type Name:\" \"Foil\"\n"
+                    "dialog-edit select-all\n"
+                    "dialog-edit cut\n"
+                    "dialog-press ok\n"  // refused: the name was cut
+                    "dialog-edit paste\n"
+                    "dialog-edit paste\n"
+                    "dialog-press ok\n"
+                    "menu \"fyrnel Preferences...\"\n"
+                    "expect-alerts warning \"Please specify a name for the new line type.\"\n"
+                    "menu \"Create Line Type Layers\"\n"
+                    "expect-palette-rows \"Through Cut\" \"Kiss Cut\" \"Crease\" \"Perforation\" \"V-Cut\" "
+                    "\"Reverse Crease\" \"Registration\" \"FoilFoil\"\n"),
+        options);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string log = testsupport::ReadFile(fFolder / "host.log");
+    for (const char* line : {"edit-menu copy document\n", "edit-menu selectAll qt-window\n", "edit-menu cut qt-window\n",
+                             "edit-menu paste qt-window\n"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    }
+}
+
 // The items of the preferences dialog as the user sees them, and what a script hears when one
 // cannot be operated.
 TEST_F(DialogScriptTest, RowsAndPictureButtonsAreOperatedByWhatTheUserSees) {

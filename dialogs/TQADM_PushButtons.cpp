@@ -83,6 +83,8 @@ void TQADM_PicturePushButton::SetPicture(int pictureId) {
     setIcon(icon);
     setIconSize(internal::FirstIconSize(icon, QSize(16, 16)));
     fPictureID = pictureId;
+    // Tools that drive the dialog find the button by the picture it shows.
+    setProperty("pictureId", pictureId);
     fSelectedPictureID = 0;
     UpdateInputFieldIcons();
     resize(size);

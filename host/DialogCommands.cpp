@@ -1,4 +1,5 @@
 // Script commands that answer the plug-in's modal dialogs.
+#include <map>
 #include <string>
 
 #include "host/DialogDriver.h"
@@ -12,7 +13,39 @@ void AddDialogCommands(ScriptCommands& commands) {
         DialogDriver::Instance().AddSetting({args[0], args[1]});
         host.Log().Write("dialog-set " + args[0] + " " + args[1]);
     });
-    commands.Add("dialog-press", "dialog-press ok|cancel|BUTTON", 1, 1,
+    commands.Add("dialog-check", "dialog-check \"ROW\" on|off", 2, 2, [](Host& host, const std::vector<std::string>& args) {
+        if (args[1] != "on" && args[1] != "off") throw ScriptError("dialog-check: on or off expected: " + args[1]);
+        DialogDriver::Instance().AddSetting({args[0], args[1], DialogSetting::Action::kCheckRow});
+        host.Log().Write("dialog-check " + args[0] + " " + args[1]);
+    });
+    commands.Add("dialog-double-click", "dialog-double-click \"ROW\"", 1, 1,
+                 [](Host& host, const std::vector<std::string>& args) {
+                     DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kDoubleClick});
+                     host.Log().Write("dialog-double-click " + args[0]);
+                 });
+    commands.Add("dialog-click", "dialog-click ITEM|#NAME|picture:ID", 1, 1,
+                 [](Host& host, const std::vector<std::string>& args) {
+                     DialogDriver::Instance().AddSetting({args[0], "", DialogSetting::Action::kClick});
+                     host.Log().Write("dialog-click " + args[0]);
+                 });
+    commands.Add("dialog-type", "dialog-type ITEM TEXT", 2, 2, [](Host& host, const std::vector<std::string>& args) {
+        DialogDriver::Instance().AddSetting({args[0], args[1], DialogSetting::Action::kType});
+        host.Log().Write("dialog-type " + args[0] + " " + args[1]);
+    });
+    commands.Add("dialog-edit", "dialog-edit undo|redo|copy|paste|cut|select-all", 1, 1,
+                 [](Host& host, const std::vector<std::string>& args) {
+                     static const std::map<std::string, std::string> kActions = {
+                         {"undo", "undo:"}, {"redo", "redo:"}, {"copy", "copy:"},
+                         {"paste", "paste:"}, {"cut", "cut:"},   {"select-all", "selectAll:"}};
+                     const auto action = kActions.find(args[0]);
+                     if (action == kActions.end()) {
+                         throw ScriptError("dialog-edit: undo, redo, copy, paste, cut or select-all expected: " +
+                                           args[0]);
+                     }
+                     DialogDriver::Instance().AddSetting({action->second, "", DialogSetting::Action::kEditMenu});
+                     host.Log().Write("dialog-edit " + args[0]);
+                 });
+    commands.Add("dialog-press", "dialog-press ok|cancel|BUTTON|#NAME|picture:ID", 1, 1,
                  [](Host& host, const std::vector<std::string>& args) {
                      DialogDriver::Instance().QueuePress(args[0]);
                      host.Log().Write("dialog-press " + args[0]);

@@ -1,23 +1,19 @@
 #include "host/DialogDriver.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-#include <QSlider>
 #include <QTimer>
 
-#include <climits>
-#include <cmath>
+#include <algorithm>
+#include <memory>
 
+#include "host/DialogItems.h"
+#include "host/Host.h"
 #include "host/PanelWidgets.h"
+#include "host/WindowServer.h"
 
 namespace dh {
 
@@ -25,146 +21,7 @@ namespace {
 
 constexpr int kPollMs = 10;
 
-QString Title(QDialog* dialog) { return dialog->windowTitle().trimmed(); }
-
-// The dialog's items: its widgets in creation order, without Qt's own helpers.
-QList<QWidget*> Items(QDialog* dialog) {
-    QList<QWidget*> items;
-    for (QObject* child : dialog->children()) {
-        auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isWindow() || w->inherits("QSizeGrip")) continue;
-        items.push_back(w);
-        if (w->inherits("QGroupBox") || w->inherits("QFrame")) {
-            for (QObject* inner : w->children()) {
-                auto* iw = qobject_cast<QWidget*>(inner);
-                if (iw && !iw->isWindow() && !w->inherits("QAbstractScrollArea")) items.push_back(iw);
-            }
-        }
-    }
-    return items;
-}
-
-bool IsField(QWidget* w) {
-    return qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QSlider*>(w) ||
-           qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w);
-}
-
-// The field a label names: the nearest field on its row to its right, else the nearest below it.
-QWidget* FieldOf(QDialog* dialog, QLabel* label) {
-    const QRect l(label->mapTo(dialog, QPoint(0, 0)), label->size());
-    QWidget* best = nullptr;
-    long long bestDistance = LLONG_MAX;
-    for (int pass = 0; pass < 2 && !best; ++pass) {
-        for (QWidget* w : Items(dialog)) {
-            if (!IsField(w) || w->isHidden()) continue;
-            const QRect r(w->mapTo(dialog, QPoint(0, 0)), w->size());
-            long long distance = 0;
-            if (pass == 0) {
-                if (r.left() < l.right() || r.bottom() < l.top() || r.top() > l.bottom()) continue;
-                distance = r.left() - l.right();
-            } else {
-                if (r.top() < l.top()) continue;
-                distance = static_cast<long long>(r.top() - l.bottom()) * 4 + std::abs(r.left() - l.left());
-            }
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = w;
-            }
-        }
-    }
-    return best;
-}
-
-QWidget* FindItem(QDialog* dialog, const std::string& name) {
-    const QString wanted = QString::fromStdString(name);
-    const QList<QWidget*> items = Items(dialog);
-    if (wanted.startsWith(QLatin1Char('#'))) {
-        bool isNumber = false;
-        const int index = wanted.mid(1).toInt(&isNumber);
-        if (isNumber) return index >= 0 && index < items.size() ? items.at(index) : nullptr;
-        for (QWidget* w : items) {
-            if (w->objectName() == wanted.mid(1)) return w;
-        }
-        return nullptr;
-    }
-    for (QWidget* w : items) {
-        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            if (PlainText(button->text()) == PlainText(wanted)) return button;
-        }
-    }
-    for (QWidget* w : items) {
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (PlainText(label->text()) == PlainText(wanted)) return FieldOf(dialog, label);
-        }
-    }
-    return nullptr;
-}
-
-bool Truthy(const std::string& value) { return value == "on" || value == "1" || value == "true" || value == "yes"; }
-
-// Sets the item as the user would, so that the item's signals report it.
-bool SetItem(QWidget* w, const std::string& value) {
-    const QString text = QString::fromStdString(value);
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        if (!button->isCheckable()) {
-            button->click();
-        } else if (button->isChecked() != Truthy(value)) {
-            button->click();
-        }
-        return true;
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->setText(text);
-        edit->setModified(true);
-        emit edit->textEdited(text);
-        emit edit->editingFinished();
-        return true;
-    }
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
-        auto* line = spin->findChild<QLineEdit*>();
-        if (!line) return false;
-        spin->setFocus(Qt::OtherFocusReason);
-        line->setText(text);
-        line->setModified(true);
-        emit line->textEdited(text);
-        emit spin->editingFinished();
-        return true;
-    }
-    if (auto* slider = qobject_cast<QSlider*>(w)) {
-        bool ok = false;
-        const int position = text.toInt(&ok);
-        if (!ok) return false;
-        slider->setSliderDown(true);
-        slider->setSliderPosition(position);
-        slider->setSliderDown(false);
-        return true;
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        const int index = combo->findText(text);
-        if (index < 0) return false;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        return true;
-    }
-    if (auto* list = qobject_cast<QListWidget*>(w)) {
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->text() == text) {
-                list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-                return true;
-            }
-        }
-        return false;
-    }
-    return false;
-}
-
-QAbstractButton* ButtonNamed(QDialog* dialog, const QString& text) {
-    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-        if (PlainText(button->text()) == PlainText(text) && button->isVisible()) return button;
-    }
-    return nullptr;
-}
+std::string Title(QDialog* dialog) { return dialog->windowTitle().trimmed().toStdString(); }
 
 }  // namespace
 
@@ -180,6 +37,7 @@ void DialogDriver::StartPolling() {
     auto* timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, [] { Instance().Poll(); });
     timer->start(kPollMs);
+    WatchQtWindowLevels();
 }
 
 void DialogDriver::Queue(DialogAnswer answer) { fAnswers.push_back(std::move(answer)); }
@@ -195,16 +53,80 @@ void DialogDriver::Reset() {
     fPending = DialogAnswer();
     fFailures.clear();
     fAnswered = 0;
+    fAnswering.clear();
     fSeen = nullptr;
 }
 
+bool DialogDriver::ApplySetting(QDialog* dialog, const DialogSetting& setting, std::string& error) {
+    using Action = DialogSetting::Action;
+    switch (setting.action) {
+        case Action::kSet: {
+            QWidget* item = FindDialogItem(dialog, setting.item);
+            if (item && SetDialogItem(item, setting.value)) return true;
+            error = "cannot set \"" + setting.item + "\" to \"" + setting.value + "\"";
+            return false;
+        }
+        case Action::kClick: {
+            QWidget* item = FindDialogClickTarget(dialog, setting.item);
+            if (!item || !item->isVisible()) {
+                error = "nothing \"" + setting.item + "\" to click";
+                return false;
+            }
+            if (!item->isEnabled()) {
+                error = "\"" + setting.item + "\" is disabled";
+                return false;
+            }
+            ClickDialogItem(item);
+            return true;
+        }
+        case Action::kType: {
+            if (TypeIntoDialogField(FindDialogItem(dialog, setting.item), setting.value)) return true;
+            error = "no text field \"" + setting.item + "\" to type into";
+            return false;
+        }
+        case Action::kEditMenu: {
+            Host* host = Host::Current();
+            if (!host) {
+                error = "no host to choose \"" + setting.item + "\" in";
+                return false;
+            }
+            UserEditMenu(*host, dialog->windowHandle(), setting.item);
+            return true;
+        }
+        case Action::kCheckRow:
+        case Action::kDoubleClick: {
+            QListWidgetItem* row = FindDialogRow(dialog, setting.item);
+            if (!row) {
+                error = "no list row \"" + setting.item + "\"";
+                return false;
+            }
+            if (setting.action == Action::kDoubleClick) {
+                DoubleClickDialogRow(row);
+                return true;
+            }
+            std::string why;
+            if (CheckDialogRow(row, Truthy(setting.value), why)) return true;
+            error = "cannot " + std::string(Truthy(setting.value) ? "check" : "uncheck") + " the row \"" +
+                    setting.item + "\": " + why;
+            return false;
+        }
+    }
+    return false;
+}
+
 bool DialogDriver::Apply(QDialog* dialog, const DialogAnswer& answer) {
-    const std::string title = Title(dialog).toStdString();
+    const std::string title = Title(dialog);
+    // A setting may open another dialog and run it to its end; this one may be gone by then.
+    QPointer<QDialog> alive(dialog);
     for (const DialogSetting& setting : answer.settings) {
-        QWidget* item = FindItem(dialog, setting.item);
-        if (!item || !SetItem(item, setting.value)) {
-            fFailures.push_back("dialog \"" + title + "\": cannot set \"" + setting.item + "\" to \"" +
-                                setting.value + "\"");
+        std::string error;
+        const bool set = ApplySetting(dialog, setting, error);
+        if (!alive) {
+            fFailures.push_back("dialog \"" + title + "\" closed before its answer was complete");
+            return false;
+        }
+        if (!set) {
+            fFailures.push_back("dialog \"" + title + "\": " + error);
             dialog->reject();
             return false;
         }
@@ -213,20 +135,11 @@ bool DialogDriver::Apply(QDialog* dialog, const DialogAnswer& answer) {
         std::string error;
         if (!SaveWidgetPicture(dialog, file, error)) fFailures.push_back("dialog \"" + title + "\": " + error);
     }
-    QPointer<QDialog> alive(dialog);
     if (answer.press == "cancel") {
         dialog->reject();
         return true;
     }
-    QAbstractButton* button = nullptr;
-    if (answer.press == "ok") {
-        for (QPushButton* candidate : dialog->findChildren<QPushButton*>()) {
-            if (candidate->isDefault() && candidate->isVisible()) button = candidate;
-        }
-        if (!button) button = ButtonNamed(dialog, QStringLiteral("OK"));
-    } else {
-        button = ButtonNamed(dialog, QString::fromStdString(answer.press));
-    }
+    QAbstractButton* button = FindDialogButton(dialog, answer.press);
     if (!button) {
         fFailures.push_back("dialog \"" + title + "\": no button \"" + answer.press + "\"");
         dialog->reject();
@@ -236,9 +149,14 @@ bool DialogDriver::Apply(QDialog* dialog, const DialogAnswer& answer) {
     return true;
 }
 
+bool DialogDriver::BeingAnswered(QDialog* dialog) {
+    fAnswering.erase(std::remove(fAnswering.begin(), fAnswering.end(), nullptr), fAnswering.end());
+    return std::find(fAnswering.begin(), fAnswering.end(), dialog) != fAnswering.end();
+}
+
 void DialogDriver::Poll() {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) {
+    if (!dialog || !dialog->isVisible() || BeingAnswered(dialog)) {
         fSeen = nullptr;
         return;
     }
@@ -248,15 +166,24 @@ void DialogDriver::Poll() {
         fSeenSince = now;
     }
     if (!fAnswers.empty()) {
-        DialogAnswer answer = std::move(fAnswers.front());
+        auto answer = std::make_shared<DialogAnswer>(std::move(fAnswers.front()));
         fAnswers.erase(fAnswers.begin());
         ++fAnswered;
         fSeen = nullptr;
-        Apply(dialog, answer);
+        fAnswering.emplace_back(dialog);
+        // The answer runs from the event loop rather than inside this timer's call: Qt does not
+        // fire a timer again while its call runs, and a dialog the answer opens must be watched.
+        QPointer<QDialog> target(dialog);
+        QTimer::singleShot(0, dialog, [this, target, answer] {
+            if (target) Apply(target, *answer);
+            const auto entry = std::find(fAnswering.begin(), fAnswering.end(), target);
+            if (target && entry != fAnswering.end()) fAnswering.erase(entry);
+            BeingAnswered(nullptr);  // forgets the dialogs that are gone
+        });
         return;
     }
     if (fWatchdogMs > 0 && now - fSeenSince >= fWatchdogMs) {
-        fFailures.push_back("dialog \"" + Title(dialog).toStdString() + "\" was not answered within " +
+        fFailures.push_back("dialog \"" + Title(dialog) + "\" was not answered within " +
                             std::to_string(fWatchdogMs) + " ms and was cancelled");
         fSeen = nullptr;
         dialog->reject();

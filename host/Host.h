@@ -106,6 +106,8 @@ public:
     bool StartupFailed() const { return fStartupResult != 0; }
     // Every alert shown through the AI User Suite, in order.
     std::vector<HostAlert>& Alerts() { return fAlerts; }
+    // How many of the alerts a script has already checked (expect-alerts).
+    size_t& CheckedAlerts() { return fCheckedAlerts; }
     Registrations& UI() { return fRegistrations; }
     Preferences& Prefs() { return *fPreferences; }
 
@@ -145,6 +147,7 @@ private:
     std::vector<std::unique_ptr<NotifierRecord>> fNotifiers;
     ASErr fStartupResult = 0;
     std::vector<HostAlert> fAlerts;
+    size_t fCheckedAlerts = 0;
     Registrations fRegistrations;
     std::unique_ptr<Preferences> fPreferences;
     std::unique_ptr<Document> fDocument;

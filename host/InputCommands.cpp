@@ -6,6 +6,7 @@
 #include "host/Host.h"
 #include "host/HostApplication.h"
 #include "host/Script.h"
+#include "host/WindowServer.h"
 #include "platform/NativeEvents.h"
 
 namespace dh {
@@ -87,6 +88,20 @@ void AddInputCommands(ScriptCommands& commands) {
                          }
                      }
                      UserClickInHostWindow(host, point, type, flags);
+                 });
+    commands.Add("edit", "edit undo|redo", 1, 1, [](Host& host, const std::vector<std::string>& args) {
+        if (args[0] != "undo" && args[0] != "redo") throw ScriptError("edit: undo or redo expected: " + args[0]);
+        UserEditMenu(host, nullptr, args[0] + ":");
+    });
+    commands.Add("expect-edit-actions", "expect-edit-actions UNDOS REDOS", 2, 2,
+                 [](Host&, const std::vector<std::string>& args) {
+                     const std::string counted =
+                         std::to_string(Application().undoCount) + " " + std::to_string(Application().redoCount);
+                     if (counted != args[0] + " " + args[1]) {
+                         throw ScriptError("the host undid " + std::to_string(Application().undoCount) +
+                                           " time(s) and redid " + std::to_string(Application().redoCount) +
+                                           " time(s)");
+                     }
                  });
     commands.Add("host-modal", "host-modal open|close", 1, 1, [](Host& host, const std::vector<std::string>& args) {
         if (args[0] != "open" && args[0] != "close") throw ScriptError("host-modal: open or close expected: " + args[0]);

@@ -14,6 +14,7 @@ void AddDialogCommands(ScriptCommands& commands);
 void AddPanelCommands(ScriptCommands& commands);
 void AddInputCommands(ScriptCommands& commands);
 void AddPaletteCommands(ScriptCommands& commands);
+void AddCheckCommands(ScriptCommands& commands);
 
 ScriptCommands& ScriptCommands::Standard() {
     static ScriptCommands sCommands = [] {
@@ -53,6 +54,7 @@ ScriptCommands& ScriptCommands::Standard() {
         AddInputCommands(commands);
         AddPaletteCommands(commands);
         AddDocumentCommands(commands);
+        AddCheckCommands(commands);
         return commands;
     }();
     return sCommands;

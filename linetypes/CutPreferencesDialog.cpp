@@ -50,6 +50,9 @@ void CutPreferencesDialog::CreateItems() {
     SetCancelItem(fCancel);
     fAddButton = new TQADM_PicturePushButton(this, kAddPicture, 0);
     fDeleteButton = new TQADM_PicturePushButton(this, kDeletePicture, 0);
+    // Names by which scripts and accessibility tools tell the two picture buttons apart.
+    fAddButton->setObjectName(QStringLiteral("addLineType"));
+    fDeleteButton->setObjectName(QStringLiteral("deleteLineType"));
     fSeparator = new TQADM_Frame(this, kSeparatorStyle);
     ReadGroups();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/NativeClasses.h"
 #include "platform/SystemLog.h"
 #include "platform/SystemVersion.h"
 #include "qtmanager/CocoaViewHooks.h"
@@ -69,6 +70,7 @@ bool ClassTableRuntime::AddMethod(const std::string& className, const std::strin
     if (std::find(fFailingSelectors.begin(), fFailingSelectors.end(), selector) != fFailingSelectors.end()) return false;
     found->second.methods[selector] = imp;
     fAdded.emplace_back(className, selector);
+    if (fPublish) platform::AddNativeClassMethod(className, selector, imp);
     return true;
 }
 
@@ -128,6 +130,7 @@ ClassTableRuntime& ProcessRuntime() {
         runtime->DefineClass(kViewClass, "NSView");
         runtime->DefineClass(kPanelClass, "NSPanel");
         runtime->ForwardLogToSystem(true);
+        runtime->PublishAddedMethods(true);
         return runtime;
     }();
     return *sRuntime;

@@ -38,6 +38,9 @@ public:
     void FailToAdd(const std::string& selector) { fFailingSelectors.push_back(selector); }
     // When set, log lines also go to the system log.
     void ForwardLogToSystem(bool forward) { fForwardLog = forward; }
+    // When set, the methods added are also published to the system's runtime, where the window
+    // system and the host find them.
+    void PublishAddedMethods(bool publish) { fPublish = publish; }
     const std::vector<std::string>& LogLines() const { return fLog; }
     // The methods added so far: (class, selector) in order.
     const std::vector<std::pair<std::string, std::string>>& Added() const { return fAdded; }
@@ -58,6 +61,7 @@ private:
     std::vector<std::string> fLog;
     std::vector<std::pair<std::string, std::string>> fAdded;
     bool fForwardLog = false;
+    bool fPublish = false;
 };
 
 struct MethodToAdd {

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "dialogs/TQADM_AppContext.h"
 #include "dialogs/TQADM_Label.h"
@@ -15,6 +15,7 @@
 #include "dialogs/TQADM_TextEdit.h"
 #include "host/DialogDriver.h"
 #include "tests/dialogs/DialogTestFixture.h"
+#include "tests/support/DirohostRun.h"
 
 namespace dialogtest {
 namespace {
@@ -156,22 +157,18 @@ TEST(AppContext, NotificationsFromOutsideAHostCallRunInThePluginsContext) {
 }
 
 std::string RunDirohost(const std::string& script, int& status) {
-    // Tests run in parallel: each run has files of its own.
+    // Tests run in parallel: each run has a folder of its own.
     static int sRun = 0;
-    const std::string folder = ::testing::TempDir();
-    const std::string stem = folder + "/dialog-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                             "-" + std::to_string(kVersion) + "-" + std::to_string(++sRun);
-    const std::string scriptFile = stem + "-script.txt";
-    const std::string output = stem + "-output.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string("QT_QPA_PLATFORM=offscreen \"") + FYRNEL_DIROHOST + "\" --plugin \"" +
-                                FYRNEL_TEST_BUNDLE + "\" --host-version " + std::to_string(kVersion) +
-                                " --script \"" + scriptFile + "\" > \"" + output + "\" 2>&1";
-    const int raw = std::system(command.c_str());
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::stringstream text;
-    text << std::ifstream(output).rdbuf();
-    return text.str();
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("dialog-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(kVersion) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++sRun));
+    testsupport::DirohostOptions options;
+    options.scratchData = false;
+    const testsupport::DirohostRun run = testsupport::RunDirohostScript(folder, script, options);
+    std::filesystem::remove_all(folder);
+    status = run.status;
+    return run.out + run.err;
 }
 
 TEST(DirohostScript, AnswersNoDialogTookFailTheRun) {

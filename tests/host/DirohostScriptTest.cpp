@@ -1,12 +1,15 @@
 // dirohost end to end: a script against a document, its JSON and SVG, and failing lines.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/DirohostRun.h"
 
 namespace {
 
@@ -30,16 +33,7 @@ protected:
     void TearDown() override { fs::remove_all(fFolder); }
 
     // Runs the script; returns dirohost's exit status.
-    int Run(const std::string& script) {
-        std::ofstream(fFolder / "script.dhs") << script;
-        const std::string command = std::string(FYRNEL_DIROHOST) + " --plugin " + FYRNEL_TEST_BUNDLE +
-                                    " --host-version " + std::to_string(FYRNEL_TEST_HOST_VERSION) + " --prefs " +
-                                    (fFolder / "prefs.json").string() + " --shared-data " + fFolder.string() +
-                                    " --script " + (fFolder / "script.dhs").string() + " > " +
-                                    (fFolder / "out.txt").string() + " 2> " + (fFolder / "err.txt").string();
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    int Run(const std::string& script) { return testsupport::RunDirohostScript(fFolder, script).status; }
 
     fs::path fFolder;
 };
@@ -149,6 +143,46 @@ TEST_F(DirohostScriptTest, RegisterMarksCommand) {
     EXPECT_EQ(log.find("dialog:"), std::string::npos) << log;
 }
 
+// The checks of what the user would notice: each says what it found instead.
+TEST_F(DirohostScriptTest, ChecksOfColoursAlertsAndFilesSayWhatTheyFound) {
+    const std::string doc = (fFolder / "doc.json").string();
+    EXPECT_EQ(Run("new 612 792\n"
+                  "spot \"Thru-cut\" rgb:ff0000\n"
+                  "paint none spot:Thru-cut\n"
+                  "rect 100 700 300 500 \"Cut\"\n"
+                  "paint none rgb:3366cc\n"
+                  "rect 0 10 10 0 \"Blue\"\n"
+                  "expect-stroke \"Cut\" spot:Thru-cut\n"
+                  "expect-spot \"Thru-cut\" rgb:FF0000\n"
+                  "expect-stroke \"Blue\" rgb:3366CC\n"
+                  "expect-stroke \"Cut\" spot:Other\n"
+                  "expect-spot \"Thru-cut\" rgb:00FF00\n"
+                  "expect-alerts\n"
+                  "expect-alerts warning \"Nothing\"\n"
+                  "file-snapshot " + doc + "\n"
+                  "expect-file-unchanged " + doc + "\n"
+                  "save " + doc + "\n"
+                  "expect-file-unchanged " + doc + "\n"
+                  "file-snapshot " + doc + "\n"
+                  "rect 20 30 30 20 \"More\"\n"
+                  "save " + doc + "\n"
+                  "expect-file-unchanged " + doc + "\n"
+                  "expect-file-unchanged elsewhere.json\n"
+                  "expect-spot \"Blue\" rgb:3366CC\n"),
+              1);
+    const std::string err = Read(fFolder / "err.txt");
+    for (const std::string& expected : std::vector<std::string>{
+             ":10: \"Cut\" is stroked with spot:Thru-cut", ":11: \"Thru-cut\" is rgb:FF0000",
+          ":13: the alerts shown since the last check are none", ":17: " + doc + " was made",
+          ":21: " + doc + " was changed", ":22: no file-snapshot of elsewhere.json",
+          ":23: no custom colour \"Blue\""}) {
+        EXPECT_NE(err.find(expected), std::string::npos) << expected << "\n" << err;
+    }
+    for (const char* held : {":7:", ":8:", ":9:", ":12:", ":15:"}) {
+        EXPECT_EQ(err.find(held), std::string::npos) << held << "\n" << err;
+    }
+}
+
 // The register-marks sample job, run as a person runs it from the project folder: here a copy of
 // the sample document in the test's own folder.
 TEST_F(DirohostScriptTest, RegmarkSampleJob) {
@@ -156,13 +190,9 @@ TEST_F(DirohostScriptTest, RegmarkSampleJob) {
     fs::create_directories(fFolder / "host/samples");
     fs::create_directories(fFolder / "build/regmark-job");
     fs::copy_file(source / "host/samples/print-shop.json", fFolder / "host/samples/print-shop.json");
-    const std::string command = "cd " + fFolder.string() + " && " + FYRNEL_DIROHOST + " --plugin " +
-                                FYRNEL_TEST_BUNDLE + " --host-version " + std::to_string(FYRNEL_TEST_HOST_VERSION) +
-                                " --prefs prefs.json --shared-data . --script " +
-                                (source / "host/samples/regmark-job.dhs").string() + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << Read(fFolder / "err.txt");
+    const testsupport::DirohostRun run =
+        testsupport::RunDirohost(fFolder, source / "host/samples/regmark-job.dhs", fFolder.string());
+    ASSERT_EQ(run.status, 0) << run.err;
     const std::string json = Read(fFolder / "build/regmark-job/result.json");
     ASSERT_FALSE(json.empty());
     EXPECT_LT(json.find("\"title\": \"Regmark\""), json.find("\"title\": \"Die Line\""));

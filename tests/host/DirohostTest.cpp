@@ -1,14 +1,14 @@
 // dirohost as a person runs it: the real bundle loaded from its folder, its log, its exit status.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/DirohostRun.h"
 
 namespace {
 
@@ -27,17 +27,18 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs dirohost with the bundle of this host version; returns its exit status.
-    int Run(const std::string& extra, const std::string& script = "") {
-        std::string command = std::string(FYRNEL_DIROHOST) + " --host-version " + std::to_string(kVersion) +
-                              " --plugin " + FYRNEL_TEST_BUNDLE + " --log " + (dir / "host.log").string() + " " +
-                              extra;
+    int Run(const std::string& extra, const std::string& script = "", int hostVersion = 0) {
+        testsupport::DirohostOptions options;
+        options.extra = "--log '" + (dir / "host.log").string() + "' " + extra;
+        options.scratchData = false;
+        options.hostVersion = hostVersion;
+        fs::path scriptFile;
         if (!script.empty()) {
-            std::ofstream(dir / "script.dhs") << script;
-            command += " --script " + (dir / "script.dhs").string();
+            scriptFile = dir / "script.dhs";
+            std::ofstream(scriptFile) << script;
         }
-        command += " >" + (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run = testsupport::RunDirohostWith(dir, scriptFile, options);
+        return run.status;
     }
 
     std::vector<std::string> Log() const {
@@ -54,6 +55,7 @@ protected:
     }
 
     fs::path dir;
+    testsupport::DirohostRun run;
 };
 
 TEST_F(DirohostTest, StartsAndStopsThePluginAndLogsEveryCall) {
@@ -136,17 +138,14 @@ TEST_F(DirohostTest, RefusedSuiteFailsTheStartup) {
 
 TEST_F(DirohostTest, ScriptErrorsNameTheLineAndStillShutDown) {
     EXPECT_EQ(Run("", "# a comment\nnotify \"AI Document Changed Notifier\"\nnonsense\n"), 1);
-    std::ifstream out(dir / "out.txt");
-    std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    const std::string& text = run.err;
     EXPECT_NE(text.find("script.dhs:3: unknown command \"nonsense\""), std::string::npos) << text;
     EXPECT_EQ(Count("call SP Interface/Shutdown -> 0"), 1u);
 }
 
 TEST_F(DirohostTest, RefusesABadHostVersion) {
-    const std::string command = std::string(FYRNEL_DIROHOST) + " --host-version 23 --plugin " + FYRNEL_TEST_BUNDLE +
-                                " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(Run("", "", 23), 2);
+    EXPECT_NE(run.err.find("host version must be 24, 25 or 26"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "SPErrors.h"
 #include "AIDocument.h"
 #include "AIDocumentView.h"
-#include "AIHitTest.h"
 #include "regmarks/ArtworkBounds.h"
 #include "regmarks/RegmarkGrid.h"
+#include "regmarks/RegmarkHitTest.h"
 #include "regmarks/RegmarkPlacement.h"
 #include "wrapper/HXW_Environment.h"
 #include "wrapper/HXW_ErrorCodes.h"
@@ -32,19 +32,12 @@ ASErr ShowArtwork(const AIRealRect& b, double e) {
     return HXW_SetViewZoom(view, newZoom);
 }
 
-bool Occupied(const AIRealPoint& point) {
-    AIHitRef hit = nullptr;
-    const bool occupied = sAIHitTest->HitTest(nullptr, &point, kAllHitRequest, &hit) == 0 && hit && sAIHitTest->IsHit(hit);
-    if (hit) sAIHitTest->Release(hit);
-    return occupied;
-}
-
 RegmarkOccupancyGrid HitTestGrid(const RegmarkGrid& grid) {
     RegmarkOccupancyGrid occupied(static_cast<size_t>(grid.cols) + 1);
     for (int32_t i = 0; i <= grid.cols; ++i) {
         std::vector<bool>& column = occupied[static_cast<size_t>(i)];
         column.resize(static_cast<size_t>(grid.rows) + 1);
-        for (int32_t j = 0; j <= grid.rows; ++j) column[static_cast<size_t>(j)] = Occupied(grid.Point(i, j));
+        for (int32_t j = 0; j <= grid.rows; ++j) column[static_cast<size_t>(j)] = IsArtAt(grid.Point(i, j));
     }
     return occupied;
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "regmarks/RegmarkHitTest.h"
 #include "regmarks/RegmarkPlacement.h"
 #include "wrapper/HXW_Environment.h"
 
@@ -20,8 +21,10 @@ int64_t Truncate(double value, int64_t low, int64_t high) {
     return static_cast<int64_t>(value);
 }
 
-// One candidate per cell of a bx by by division, the nearest to the cell's ideal point.
-RegmarkPositions PickPerCell(const AIRealRect& g, int64_t n, const RegmarkPositions& candidates) {
+// One candidate per cell of a bx by by division: of those nearer the cell's ideal point than the
+// cell's diagonal, the nearest whose square is free (a tie goes to the earlier candidate).
+RegmarkPositions PickPerCell(const AIRealRect& g, int64_t n, const RegmarkPositions& candidates,
+                             const RegmarkSquareTest& isFree) {
     const double w = g.right - g.left;
     const double h = g.top - g.bottom;
     int64_t bx, by;
@@ -42,23 +45,25 @@ RegmarkPositions PickPerCell(const AIRealRect& g, int64_t n, const RegmarkPositi
     }
 
     RegmarkPositions picked;
+    std::vector<std::pair<double, const AIRealPoint*>> near;  // (squared distance, candidate) of one cell
     for (int64_t a = 0; a < bx; ++a) {
         const RegmarkPositions& bucket = buckets[static_cast<size_t>(a)];
         for (int64_t r = 0; r < by; ++r) {
             const double idealX = g.left + static_cast<double>(a) * w / static_cast<double>(bx - 1);
             const double idealY = g.bottom + static_cast<double>(r) * h / static_cast<double>(by - 1);
-            double best = cellW * cellW + cellH * cellH;
-            const AIRealPoint* chosen = nullptr;
+            const double bound = cellW * cellW + cellH * cellH;
+            near.clear();
             for (const AIRealPoint& p : bucket) {
                 if (std::trunc((p.v - g.bottom) / cellH) != static_cast<double>(r)) continue;
                 const double dx = p.h - idealX, dy = p.v - idealY;
                 const double d2 = dx * dx + dy * dy;
-                if (d2 < best) {
-                    best = d2;
-                    chosen = &p;
-                }
+                if (d2 < bound) near.emplace_back(d2, &p);
             }
-            if (chosen) picked.push_back(*chosen);
+            std::stable_sort(near.begin(), near.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first; });
+            const auto chosen = std::find_if(near.begin(), near.end(),
+                                             [&](const auto& c) { return !isFree || isFree(*c.second); });
+            if (chosen != near.end()) picked.push_back(*chosen->second);
         }
     }
     return picked;
@@ -112,11 +117,16 @@ RegmarkPositions KeepSpaced(const RegmarkPositions& positions, double spacing) {
 
 }  // namespace
 
-void PickAutoRegmarkPositions(const AIRealRect& g, int64_t n, RegmarkPositions& positions, double e, double u) {
+void PickAutoRegmarkPositions(const AIRealRect& g, int64_t n, RegmarkPositions& positions, double e, double u,
+                              const RegmarkSquareTest& isFree) {
     if (positions.empty()) return;
     n = std::clamp(n, kMinDivisions, kMaxDivisions);
     if (positions.size() >= 4 && g.right - g.left > 0 && g.top - g.bottom > 0) {
-        positions = PickPerCell(g, n, positions);
+        positions = PickPerCell(g, n, positions, isFree);
+    } else if (isFree) {
+        positions.erase(std::remove_if(positions.begin(), positions.end(),
+                                       [&](const AIRealPoint& p) { return !isFree(p); }),
+                        positions.end());
     }
 
     // Spacing: nothing closer than D, measured |dx| + |dy|, to a mark kept before it.
@@ -125,5 +135,6 @@ void PickAutoRegmarkPositions(const AIRealRect& g, int64_t n, RegmarkPositions& 
 }
 
 void PickAutoRegmarkPositions(const AIRealRect& g, int64_t n, RegmarkPositions& positions, double e) {
-    PickAutoRegmarkPositions(g, n, positions, e, HXW_GetDocumentScaleFactor());
+    PickAutoRegmarkPositions(g, n, positions, e, HXW_GetDocumentScaleFactor(),
+                             [e](const AIRealPoint& centre) { return IsRegmarkSquareFree(centre, e); });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "AITypes.h"
@@ -38,8 +39,16 @@ ASErr ComputeAutoRegmarkPositions(int64_t n, RegmarkPositions& positions, double
 // for odd i).
 bool CountOccupiedNeighbours(const RegmarkOccupancyGrid& grid, int32_t i, int32_t j);
 
-// Thins the candidates to at most one per cell of an n-wide division of the grid rectangle, the one
-// nearest the cell's edge-to-edge ideal point, then drops those closer than the spacing
-// max(144 / u, 4e) (|dx| + |dy|) to one kept before them.
+// True when the square a mark would occupy around the centre is free of art.
+typedef std::function<bool(const AIRealPoint& centre)> RegmarkSquareTest;
+
+// Thins the candidates to at most one per cell of an n-wide division of the grid rectangle: of the
+// cell's candidates nearer its edge-to-edge ideal point than the cell's diagonal, the nearest whose
+// square is free (the others are looked at in order of distance, only until one is free). Then
+// drops those closer than the spacing max(144 / u, 4e) (|dx| + |dy|) to one kept before them.
+// Without a division (fewer than four candidates) every candidate whose square is free is kept.
+// The first form asks the host's hit test about each square (side e) and takes u from the document;
+// without a test every square counts as free.
 void PickAutoRegmarkPositions(const AIRealRect& grid, int64_t n, RegmarkPositions& positions, double e);
-void PickAutoRegmarkPositions(const AIRealRect& grid, int64_t n, RegmarkPositions& positions, double e, double u);
+void PickAutoRegmarkPositions(const AIRealRect& grid, int64_t n, RegmarkPositions& positions, double e, double u,
+                              const RegmarkSquareTest& isFree = nullptr);

@@ -1,16 +1,22 @@
 // Automatic placement on the benchmark's sheet (3 m by 1.5 m, small rectangles in rows, the 6 mm
 // mark) beside a reference worked out the slow way: every grid point against every object's bounds
-// instead of the host's hit index, every candidate of a cell compared for the nearest, and every
-// mark against every mark kept before it instead of the spacing cells.
+// instead of the host's hit index, every candidate of a cell compared for the nearest, its square
+// against every object's bounds instead of the host's hit test on a lattice, and every mark against
+// every mark kept before it instead of the spacing cells. The objects are larger than the lattice's
+// quarter-mark spacing, so the lattice finds exactly the objects whose bounds touch a square.
 //
 // At 10,000 objects the gaps between the objects (about 23 pt) are narrower than the free ring a
 // candidate needs (its six neighbours one grid step of 1.1 x 19.8 pt away must be free), so the only
 // candidates lie around the artwork: the marks sit in the outer cells of the division, 82 of them,
-// where sheets with wider gaps (1,000 objects) also get marks between the objects.
+// where sheets with wider gaps (1,000 objects) also get marks between the objects. At 100,000
+// objects (18 pt apart, less than the grid step) many grid points fall between the objects and
+// pass as free although a mark there would cover them: their squares are not free, so those cells
+// get no mark and the 82 marks of the ring around the artwork are all there is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "regmarks/CutOption.h"
@@ -53,6 +59,13 @@ protected:
         return occupied;
     }
 
+    // True when the closed square of side e around the point touches no object's bounds.
+    bool SquareIsFree(const AIRealPoint& p, double e) const {
+        return std::none_of(fObjects.begin(), fObjects.end(), [&](const AIRealRect& r) {
+            return p.h + e / 2 >= r.left && p.h - e / 2 <= r.right && p.v + e / 2 >= r.bottom && p.v - e / 2 <= r.top;
+        });
+    }
+
     // The whole placement, the slow way.
     RegmarkPositions Reference(double e, int64_t n) const {
         AIRealRect b = fObjects.front();
@@ -73,12 +86,17 @@ protected:
         for (int64_t a = 0; a < bx; ++a) {
             for (int64_t r = 0; r < by; ++r) {
                 const AIRealPoint ideal{g.left + a * w / (bx - 1), g.bottom + r * h / (by - 1)};
-                double best = cellW * cellW + cellH * cellH;
-                const AIRealPoint* chosen = nullptr;
+                // The nearest candidate within the cell's diagonal whose square is free.
+                std::vector<std::pair<double, AIRealPoint>> near;
                 for (const AIRealPoint& p : candidates) {
                     if (std::trunc((p.h - g.left) / cellW) != a || std::trunc((p.v - g.bottom) / cellH) != r) continue;
                     const double d2 = (p.h - ideal.h) * (p.h - ideal.h) + (p.v - ideal.v) * (p.v - ideal.v);
-                    if (d2 < best) {
+                    if (d2 < cellW * cellW + cellH * cellH && SquareIsFree(p, e)) near.emplace_back(d2, p);
+                }
+                const AIRealPoint* chosen = nullptr;
+                double best = 0;
+                for (const auto& [d2, p] : near) {
+                    if (!chosen || d2 < best) {
                         best = d2;
                         chosen = &p;
                     }
@@ -104,7 +122,7 @@ protected:
 TEST_F(RegmarkAutoReferenceTest, BenchmarkSheetMatchesTheSlowReference) {
     const RegmarkStyle style{kRegmarkRound, kSixMillimetres, kOneMillimetre, RegmarkBlack(), RegmarkNoColor()};
     const double e = GetMarkExtent(style);
-    for (long objects : {1000L, 10000L}) {
+    for (long objects : {1000L, 10000L, 100000L}) {
         SCOPED_TRACE(objects);
         MakeSheet(objects);
         const int64_t n = RegmarkCountFromSliderValue(0.5);
@@ -124,7 +142,8 @@ TEST_F(RegmarkAutoReferenceTest, BenchmarkSheetMatchesTheSlowReference) {
                     << "mark " << i;
             }
         }
-        if (objects == 10000) {
+        // Both denser sheets leave marks only in the ring around the artwork, 82 of them.
+        if (objects != 1000) {
             EXPECT_EQ(marks.size(), 82u);
         }
         EXPECT_GT(reference.size(), objects == 1000 ? 300u : 50u);

@@ -137,6 +137,27 @@ TEST(RegmarkPickTest, CandidateAsFarAsTheCellDiagonalIsNotTaken) {
     EXPECT_EQ(Pairs(positions), (std::vector<std::pair<double, double>>{{49, 49}, {49, 51}}));
 }
 
+// A cell whose nearest candidate would cover art takes the next nearest whose square is free, or
+// none; the squares are asked about in order of distance, only until one is free. Without a
+// division the candidates whose squares are not free go.
+TEST(RegmarkPickTest, ACellTakesItsNearestCandidateWithAFreeSquare) {
+    const std::vector<std::pair<double, double>> onArt = {{10, 10}, {10, 90}, {90, 90}, {40, 40}};
+    std::vector<std::pair<double, double>> asked;
+    const RegmarkSquareTest isFree = [&](const AIRealPoint& p) {
+        asked.emplace_back(p.h, p.v);
+        return std::find(onArt.begin(), onArt.end(), std::make_pair(p.h, p.v)) == onArt.end();
+    };
+    // Cells of 50 x 50 with their ideal points at the corners of G.
+    RegmarkPositions positions = Points({{30, 30}, {10, 10}, {20, 20}, {10, 90}, {90, 10}, {80, 80}, {90, 90}});
+    PickAutoRegmarkPositions({0, 100, 100, 0}, 2, positions, 0, 1e9, isFree);
+    EXPECT_EQ(Pairs(positions), (std::vector<std::pair<double, double>>{{20, 20}, {90, 10}, {80, 80}}));
+    EXPECT_EQ(asked, (std::vector<std::pair<double, double>>{{10, 10}, {20, 20}, {10, 90}, {90, 10}, {90, 90}, {80, 80}}));
+
+    positions = Points({{10, 10}, {40, 40}, {20, 90}});
+    PickAutoRegmarkPositions({0, 100, 100, 0}, 2, positions, 0, 1e9, isFree);
+    EXPECT_EQ(Pairs(positions), (std::vector<std::pair<double, double>>{{20, 90}}));
+}
+
 // Counts that no slider makes are kept to 2 .. 4096 divisions instead of dividing by zero or
 // allocating without bound.
 TEST(RegmarkPickTest, CountsOutsideTheSliderStayDefined) {
@@ -434,6 +455,34 @@ TEST_F(RegmarkAutoTest, ShapesWithoutExtentAreRefused) {
 TEST_F(RegmarkAutoTest, ArtFarOutsideThePageIsRefused) {
     AddRect(5000, 500, 5100, 400);
     EXPECT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), 6), kErrParameter);
+}
+
+// Objects of 4 pt, 8 pt apart, are smaller than the grid's step (22 pt): grid points fall between
+// them and the spot looks free, yet a mark there would cover objects. No mark lies on one; the
+// marks go to the free ring around the artwork, on every side of it.
+TEST_F(RegmarkAutoTest, DenseSmallObjectsGetNoMarkOnThem) {
+    const AIRealRect area{150, 600, 450, 200};
+    for (double x = area.left; x + 4 <= area.right; x += 8) {
+        for (double y = area.bottom; y + 4 <= area.top; y += 8) AddRect(x, y + 4, x + 4, y);
+    }
+    for (int64_t n : {6, 12}) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(PlaceAutoRegmarks(RoundOfExtent(20), n), 0);
+        const std::vector<AIRealPoint> marks = RoundMarkCentres();
+        ExpectInvariants(marks, 20, n);
+        bool left = false, right = false, above = false, below = false;
+        for (const AIRealPoint& p : marks) {
+            EXPECT_TRUE(p.h + 10 <= area.left || p.h - 10 >= area.right || p.v + 10 <= area.bottom || p.v - 10 >= area.top)
+                << p.h << ", " << p.v << " is not beside the artwork";
+            EXPECT_LT(std::max({area.left - p.h, p.h - area.right, area.bottom - p.v, p.v - area.top}), 5 * 22.0)
+                << p.h << ", " << p.v << " is far from the artwork";
+            left |= p.h < area.left;
+            right |= p.h > area.right;
+            above |= p.v > area.top;
+            below |= p.v < area.bottom;
+        }
+        EXPECT_TRUE(left && right && above && below);
+    }
 }
 
 // The smallest mark the dialog allows over a full page finishes, on a bounded grid.

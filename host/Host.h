@@ -133,6 +133,7 @@ public:
 
 private:
     void ProvideCoreSuites();
+    void ReportPreferencesNotWritten();
 
     HostOptions fOptions;
     HostLog fLog;

@@ -1,10 +1,10 @@
 #include "host/document/DocumentJson.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,29 +196,26 @@ void SaveDocument(const Document& document, const std::string& path) {
 }
 
 std::unique_ptr<Document> LoadDocument(const std::string& path) {
-    // The whole file in one piece of memory of its size.
-    std::string text;
+    // The file is read through a mapping of it: no copy of its text is made.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
-    if (fd < 0 || fstat(fd, &info) != 0) {
+    if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         if (fd >= 0) close(fd);
         throw std::runtime_error("cannot read " + path);
     }
-    text.reserve(static_cast<size_t>(info.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            close(fd);
-            throw std::runtime_error("cannot read " + path);
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<size_t>(n));
-    }
+    const size_t size = static_cast<size_t>(info.st_size);
+    void* mapped = size ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : nullptr;
     close(fd);
+    if (mapped == MAP_FAILED) throw std::runtime_error("cannot read " + path);
+    struct Unmap {
+        void* at;
+        size_t size;
+        ~Unmap() {
+            if (at) munmap(at, size);
+        }
+    } unmap{mapped, size};
     try {
-        return DocumentFromJson(text);
+        return DocumentFromJson(static_cast<const char*>(mapped), size);
     } catch (const DocumentFormatError& e) {
         throw DocumentFormatError(path + ": " + e.what());
     }

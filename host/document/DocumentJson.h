@@ -20,6 +20,7 @@ public:
 std::string DocumentToJson(const Document& document);
 // Throws DocumentFormatError naming what is wrong (host/document/DocumentReader.cpp).
 std::unique_ptr<Document> DocumentFromJson(const std::string& text);
+std::unique_ptr<Document> DocumentFromJson(const char* text, size_t size);
 
 void SaveDocument(const Document& document, const std::string& path);
 std::unique_ptr<Document> LoadDocument(const std::string& path);

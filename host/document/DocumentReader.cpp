@@ -4,6 +4,7 @@
 // "art" list is read into the document as soon as it is complete, and its values are dropped then,
 // so that a large document costs little beyond the document itself; the rest of the text (the page,
 // the colours, the layers' own members) is read once the text ends.
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -165,6 +166,9 @@ public:
     }
 
     void ReadSegments(const Value& list, Art& art) {
+        size_t count = 0;
+        for (auto item = list.begin(); item != list.end(); ++item) ++count;
+        art.segments.reserve(std::min<size_t>(count, 32768));
         for (const Value item : list) {
             size_t fields = 0;
             for (auto f = item.begin(); f != item.end(); ++f) ++fields;
@@ -546,11 +550,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Document> DocumentFromJson(const std::string& text) {
+std::unique_ptr<Document> DocumentFromJson(const std::string& text) { return DocumentFromJson(text.data(), text.size()); }
+
+std::unique_ptr<Document> DocumentFromJson(const char* text, size_t size) {
     Reader reader;
     Builder builder(reader);
     try {
-        nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+        nlohmann::json::sax_parse(text, text + size, &builder);
     } catch (const std::length_error&) {
         throw DocumentFormatError("the text is too large");
     }

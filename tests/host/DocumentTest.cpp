@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -242,6 +245,29 @@ TEST(DocumentJson, RefusalsComeInTheOrderTheMembersAreRead) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+// A file is refused with its name and why; what could be read of it is never half taken.
+TEST(DocumentJson, FilesAreLoadedWhole) {
+    const std::string folder = testing::TempDir() + "fyrnel-document-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const std::string good = folder + "/good.json", empty = folder + "/empty.json", cut = folder + "/cut.json";
+    SaveDocument(*Fixture(), good);
+    const std::string text = DocumentToJson(*Fixture());
+    { std::ofstream(empty, std::ios::binary); }
+    { std::ofstream(cut, std::ios::binary) << text.substr(0, text.size() / 2); }
+    EXPECT_EQ(DocumentToJson(*LoadDocument(good)), text);
+    for (const std::string& path : {empty, cut}) {
+        try {
+            LoadDocument(path);
+            ADD_FAILURE() << "accepted " << path;
+        } catch (const DocumentFormatError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + ": not JSON", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_THROW(LoadDocument(folder + "/missing.json"), std::runtime_error);
+    EXPECT_THROW(LoadDocument(folder), std::runtime_error);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DocumentSvg, ShowsLayersAndPathsInTheirColours) {

@@ -3,6 +3,9 @@
 // sheet. Each iteration is one whole run: the old marks deleted, the grid hit-tested, the marks
 // picked and drawn, all through the simulated host's own suites.
 //
+// BM_ArtworkBoundsWalk is one walk over the bounds of the whole artwork, as the command asks for
+// them, with nothing the host kept from an earlier walk.
+//
 // BM_DirohostAutoPlacement is the user's road on the 100,000-object sheet: a dirohost script opens
 // the document from its JSON file, then each iteration chooses "Add kelvo Register Marks..." with the
 // dialog answered for the smallest mark and automatic marks, as a scripted job would.
@@ -20,6 +23,7 @@
 #include "host/Script.h"
 #include "host/document/Document.h"
 #include "host/document/DocumentJson.h"
+#include "regmarks/ArtworkBounds.h"
 #include "regmarks/CutOption.h"
 #include "regmarks/RegmarkDensity.h"
 #include "regmarks/RegmarkPlacement.h"
@@ -77,6 +81,28 @@ BENCHMARK(BM_AutoPlacementSixMillimetres)->Arg(10)->Arg(1000)->Arg(10000)->Arg(1
 
 void BM_AutoPlacementSmallestMark(benchmark::State& state) { RunPlacement(state, SmallestMark()); }
 BENCHMARK(BM_AutoPlacementSmallestMark)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ArtworkBoundsWalk(benchmark::State& state) {
+    dh::HostOptions options;
+    options.pluginBundle = "/opt/bundles/fyrnel.aip";
+    dh::Host host(options);
+    host.UseEntryPoint(PluginMain);
+    host.Startup();
+    host.SetDocument(Sheet(state.range(0)));
+    dh::Document& document = *host.CurrentDocument();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& layer : document.Layers()) {
+            for (const auto& art : layer->group->children) document.Changed(art.get());
+        }
+        state.ResumeTiming();
+        AIRealRect bounds{};
+        if (GetArtworkBounds(&bounds) != 0) state.SkipWithError("no artwork bounds");
+        benchmark::DoNotOptimize(bounds);
+    }
+    host.Shutdown();
+}
+BENCHMARK(BM_ArtworkBoundsWalk)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The document saved as JSON, opened by a dirohost script; each iteration chooses the register-marks
 // command with its dialog answered.

@@ -48,6 +48,8 @@ Host::Host(HostOptions options)
 }
 
 Host::~Host() {
+    // What a failed write after a call left unwritten gets a last try.
+    if (!fPreferences->Flush()) ReportPreferencesNotWritten();
     fDeferred.clear();
     fDocument.reset();
     platform::SetCurrentKeyModifiers(0);
@@ -146,11 +148,20 @@ SPMessageData Host::CommonMessage() {
 ASErr Host::Send(const char* caller, const char* selector, void* message) {
     if (!fEntry) throw std::logic_error("no plug-in loaded");
     ++fCallDepth;
+    // The preferences the call changes are written once, when it has returned.
+    fPreferences->Hold();
     const ASErr result = fEntry(caller, selector, message);
     --fCallDepth;
+    if (!fPreferences->Release()) ReportPreferencesNotWritten();
     fLog.Write(std::string("call ") + caller + "/" + selector + " -> " + std::to_string(result));
     FlushDeferred();
     return result;
+}
+
+void Host::ReportPreferencesNotWritten() {
+    fLog.Write("preferences not written: " + fPreferences->SaveError());
+    std::cerr << "dirohost: preferences not written: " << fPreferences->SaveError()
+              << " (the values are kept for this run)\n";
 }
 
 void Host::SetDocument(std::unique_ptr<Document> document) {

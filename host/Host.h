@@ -135,6 +135,7 @@ public:
 
 private:
     void ProvideCoreSuites();
+    void ReportPreferencesNotWritten();
 
     HostOptions fOptions;
     HostLog fLog;

@@ -205,25 +205,49 @@ const Preferences::Value* Preferences::Find(const std::string& prefix, const std
 }
 
 bool Preferences::Put(const std::string& prefix, const std::string& name, const Value& value) {
+    if (fHolds > 0 || !Writes()) {
+        fValues[Key(prefix, name)] = value;
+        fUnwritten = fUnwritten || Writes();
+        return true;
+    }
     auto values = fValues;
     values[Key(prefix, name)] = value;
     if (!Save(values)) return false;
     fValues = std::move(values);
+    fUnwritten = false;
     return true;
 }
 
 Preferences::Removal Preferences::Remove(const std::string& prefix, const std::string& name) {
+    if (fHolds > 0 || !Writes()) {
+        if (!fValues.erase(Key(prefix, name))) return Removal::kAbsent;
+        fUnwritten = fUnwritten || Writes();
+        return Removal::kRemoved;
+    }
     auto values = fValues;
     if (!values.erase(Key(prefix, name))) return Removal::kAbsent;
     if (!Save(values)) return Removal::kNotWritten;
     fValues = std::move(values);
+    fUnwritten = false;
     return Removal::kRemoved;
+}
+
+bool Preferences::Release() {
+    if (fHolds > 0) --fHolds;
+    return fHolds > 0 || Flush();
+}
+
+bool Preferences::Flush() {
+    if (!fUnwritten) return true;
+    if (!Save(fValues)) return false;
+    fUnwritten = false;
+    return true;
 }
 
 bool Preferences::Save(const std::map<std::string, Value>& values) {
     fSaveError.clear();
     // Without a file, or with one that was refused, the values live for this run only.
-    if (fFile.empty() || !fLoadError.empty()) return true;
+    if (!Writes()) return true;
     const std::string text = Format(values);
 
     // A new file of a unique name next to the old one (never an existing file or a link), then
@@ -251,6 +275,7 @@ bool Preferences::Save(const std::map<std::string, Value>& values) {
         unlink(temp.c_str());
         return false;
     }
+    ++fWriteCount;
     return true;
 }
 

@@ -2,9 +2,12 @@
 // given one, so that they survive a restart. Reading an absent key (or one of another type) fails.
 //
 // The file is the user's: one that cannot be read in full (unreadable, not a plain file, too large,
-// nested too deep, broken) is refused, its values are not loaded and it is never written over. Each
-// change is written to a new file of a unique name in the same folder and renamed over the old one,
-// so that a failed write loses nothing; a failed write is reported and the change is not made.
+// nested too deep, broken) is refused, its values are not loaded and it is never written over. The
+// values are written to a new file of a unique name in the same folder and renamed over the old one,
+// so that a failed write loses nothing. A change made while the preferences are held (the host holds
+// them during each call to the plug-in) is written once the last hold ends, with the other changes
+// made meanwhile; a change made while they are not held is written at once, and a failed write is
+// then reported and the change is not made.
 #pragma once
 
 #include <cstddef>
@@ -39,9 +42,21 @@ public:
 
     const Value* Find(const std::string& prefix, const std::string& name) const;
     // False when the file could not be written; the value is then unchanged. With a refused file
-    // the value is kept for this run only.
+    // the value is kept for this run only. While held, the value is kept and written at Release.
     bool Put(const std::string& prefix, const std::string& name, const Value& value);
     Removal Remove(const std::string& prefix, const std::string& name);
+
+    // Holds the changes back from the file until the matching Release (holds nest).
+    void Hold() { ++fHolds; }
+    // Ends a hold; the last one writes the changes made since the last write. False when that write
+    // failed (SaveError() says why): the values are kept, and the next Release or Flush tries again.
+    bool Release();
+    // Writes the changes not written yet, if any; false when that failed.
+    bool Flush();
+    // Changes made but not yet in the file (while held, or after a failed write).
+    bool HasUnwrittenChanges() const { return fUnwritten; }
+    // The number of times the file was written (replaced), for the record.
+    size_t WriteCount() const { return fWriteCount; }
     const std::map<std::string, Value>& All() const { return fValues; }
     // Empty when the file could be read (or there was none): else the file and why it was refused.
     const std::string& LoadError() const { return fLoadError; }
@@ -57,11 +72,16 @@ public:
 private:
     void Load();
     bool Save(const std::map<std::string, Value>& values);
+    // Whether changes go to a file at all (one given, and not refused).
+    bool Writes() const { return !fFile.empty() && fLoadError.empty(); }
 
     std::string fFile;
     std::string fLoadError;
     std::string fSaveError;
     std::map<std::string, Value> fValues;  // "prefix/name" ("name" without prefix)
+    int fHolds = 0;
+    bool fUnwritten = false;
+    size_t fWriteCount = 0;
 };
 
 }  // namespace dh

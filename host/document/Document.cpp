@@ -221,7 +221,7 @@ std::unique_ptr<Art> Document::Detach(Art* art) {
 }
 
 void Document::Changed(Art* art) {
-    for (Art* a = art; a; a = a->parent) a->boundsKnown = false;
+    for (Art* a = art; a; a = a->parent) a->boundsKnown = 0;
     ++fRevision;
 }
 
@@ -398,14 +398,29 @@ void ExtendCurve(AIRealRect& r, const AIRealPoint& p0, const AIRealPoint& p1, co
 
 }  // namespace
 
+namespace {
+
+// Of the bounds flags, only these change what ComputeBounds answers: the others give the same
+// bounds as without them, so they share a kept result. A flag ComputeBounds comes to heed joins them.
+constexpr int32_t kBoundsChangingFlags = kVisibleBounds | kExcludeHiddenObjectBounds;
+
+// Which of an art's kept bounds answers the flags.
+int BoundsVariant(int32_t flags) {
+    return ((flags & kVisibleBounds) ? 1 : 0) | ((flags & kExcludeHiddenObjectBounds) ? 2 : 0);
+}
+
+static_assert(sizeof(Art::cachedBounds) / sizeof(Art::cachedBounds[0]) == 4, "one kept bounds per variant");
+
+}  // namespace
+
 AIRealRect Document::Bounds(const Art& art, const AIRealMatrix* matrix, int32_t flags) {
-    const bool plain = !matrix && flags == 0;
-    if (plain && art.boundsKnown) return art.cachedBounds;
-    const AIRealRect r = ComputeBounds(art, matrix, flags);
-    if (plain) {
-        art.cachedBounds = r;
-        art.boundsKnown = true;
-    }
+    if (matrix) return ComputeBounds(art, matrix, flags);
+    const int variant = BoundsVariant(flags);
+    const uint8_t bit = static_cast<uint8_t>(1u << variant);
+    if (art.boundsKnown & bit) return art.cachedBounds[variant];
+    const AIRealRect r = ComputeBounds(art, nullptr, flags & kBoundsChangingFlags);
+    art.cachedBounds[variant] = r;
+    art.boundsKnown |= bit;
     return r;
 }
 

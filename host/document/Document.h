@@ -73,14 +73,15 @@ struct Art {
     uintptr_t handle = 0;  // what the plug-in holds
     int16_t type = kGroupArt;
     bool closed = false;
-    mutable bool boundsKnown = false;
+    mutable uint8_t boundsKnown = 0;  // one bit per kept variant of cachedBounds
     int32_t attributes = 0;  // kArtSelected, kArtLocked, kArtHidden, kArtIsClipMask
     Art* parent = nullptr;  // null for a layer's group
     Layer* layer = nullptr;
     int64_t slot = 0;      // kept by the parent's children: where it stands among them
     ArtChildren children;  // the first is the topmost
-    // Bounds without matrix or flags, kept (boundsKnown) until the art or what it holds changes.
-    mutable AIRealRect cachedBounds{};
+    // Bounds without a matrix, one for each set of the flags that change them (kBoundsVariants),
+    // kept until the art or what it holds changes.
+    mutable AIRealRect cachedBounds[4]{};
     std::string name;
     std::vector<AIPathSegment> segments;
     AIPathStyle style{};
@@ -187,9 +188,10 @@ public:
     // Moves art relative to prep; false when that would put it inside itself or nowhere.
     bool ReorderArt(Art* art, int16_t paintOrder, Art* prep);
     Art* DuplicateArt(const Art* art, int16_t paintOrder, Art* prep);
+    // Bounds without a matrix are kept per art for every set of flags, until a change.
     static AIRealRect Bounds(const Art& art, const AIRealMatrix* matrix, int32_t flags);
-    // The art's shape, paint or attributes changed: its kept bounds, and those of the groups that
-    // hold it, are computed again when next asked for.
+    // The art's shape, paint or attributes changed: its kept bounds (for every set of flags), and
+    // those of the groups that hold it, are computed again when next asked for.
     void Changed(Art* art);
     // Layer visibility or order changed.
     void LayersChanged() { ++fRevision; }

@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "host/document/Document.h"
 #include "host/document/DocumentJson.h"
 #include "host/document/DocumentSvg.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -159,6 +164,110 @@ TEST(DocumentJson, BrokenDocumentsAreRefusedClearly) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+// The members of every object in the opposite order: the layers before the colours they use, art
+// before its kind, a layer's art before its title.
+nlohmann::ordered_json Reversed(const nlohmann::ordered_json& j) {
+    if (j.is_array()) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const auto& item : j) list.push_back(Reversed(item));
+        return list;
+    }
+    if (!j.is_object()) return j;
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    std::vector<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) object[*k] = Reversed(j.at(*k));
+    return object;
+}
+
+// The reader takes the members of an object in any order, and of a member given twice the first.
+TEST(DocumentJson, MembersLoadInAnyOrder) {
+    auto fixture = Fixture();
+    const std::string first = DocumentToJson(*fixture);
+    const std::string reversed = Reversed(nlohmann::ordered_json::parse(first)).dump(1);
+    ASSERT_LT(reversed.find("\"layers\""), reversed.find("\"customColors\""));
+    EXPECT_EQ(DocumentToJson(*DocumentFromJson(reversed)), first);
+
+    // Given twice: the first counts, the later one is never read (not even checked).
+    std::string twice = first;
+    twice.replace(twice.find("\"title\": \"Thru-cut\""), 19, "\"title\": \"Thru-cut\", \"title\": [1]");
+    twice.replace(twice.find("\"art\": ["), 8, "\"art\": [], \"art\": [");
+    const auto loaded = DocumentFromJson(twice);
+    ASSERT_NE(loaded->FindLayer("Thru-cut"), nullptr);
+    EXPECT_TRUE(loaded->FindLayer("Thru-cut")->group->children.empty());
+    EXPECT_EQ(loaded->FindArtByName("outline"), nullptr);
+    twice.replace(twice.find("\"layers\": ["), 11, "\"layers\": [], \"layers\": [");
+    try {
+        DocumentFromJson(twice);
+        ADD_FAILURE() << "the layers given second were read";
+    } catch (const DocumentFormatError& e) {
+        EXPECT_STREQ(e.what(), "the current layer does not exist");
+    }
+}
+
+// Art is read while the text is parsed, but a text that is not JSON is refused as such, and what is
+// wrong with the art is said after what is wrong before the layers, as the members are read.
+TEST(DocumentJson, RefusalsComeInTheOrderTheMembersAreRead) {
+    const std::string good = DocumentToJson(*Fixture());
+    std::string badArt = good;
+    badArt.replace(badArt.find("\"kind\": \"path\""), 14, "\"kind\": \"blob\"");
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {badArt, "unknown art kind \"blob\""},
+        {badArt.substr(0, badArt.size() - 5), "not JSON"},
+        {[&] {
+             std::string text = badArt;
+             return text.replace(text.find("\"scale\": 4.0"), 12, "\"scale\": \"x\"");
+         }(),
+         "\"scale\" is not a number: x"},
+        {[&] {
+             std::string text = Reversed(nlohmann::ordered_json::parse(badArt)).dump();
+             const std::string blue = "\"Process Blue \xC3\xA9\"";
+             return text.replace(text.find(blue), blue.size(), "\"Thru-cut\"");
+         }(),
+         "listed twice"},
+        {[&] {
+             std::string text = Reversed(nlohmann::ordered_json::parse(good)).dump();
+             const size_t at = text.find("\"Thru-cut\"", text.find("\"kind\":\"custom\"") - 40);
+             return text.replace(at, 10, "\"Nope\"");
+         }(),
+         "unknown custom colour \"Nope\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            DocumentFromJson(c.text);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const DocumentFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A file is refused with its name and why; what could be read of it is never half taken.
+TEST(DocumentJson, FilesAreLoadedWhole) {
+    const std::string folder = testing::TempDir() + "fyrnel-document-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const std::string good = folder + "/good.json", empty = folder + "/empty.json", cut = folder + "/cut.json";
+    SaveDocument(*Fixture(), good);
+    const std::string text = DocumentToJson(*Fixture());
+    { std::ofstream(empty, std::ios::binary); }
+    { std::ofstream(cut, std::ios::binary) << text.substr(0, text.size() / 2); }
+    EXPECT_EQ(DocumentToJson(*LoadDocument(good)), text);
+    for (const std::string& path : {empty, cut}) {
+        try {
+            LoadDocument(path);
+            ADD_FAILURE() << "accepted " << path;
+        } catch (const DocumentFormatError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + ": not JSON", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_THROW(LoadDocument(folder + "/missing.json"), std::runtime_error);
+    EXPECT_THROW(LoadDocument(folder), std::runtime_error);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DocumentSvg, ShowsLayersAndPathsInTheirColours) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "AIArt.h"
@@ -355,6 +356,106 @@ TEST_F(HostSuitesTest, UnicodeStringsCountCodePoints) {
     EXPECT_NE(strings->GetAs(text, kAIUTF8CharacterEncoding, small, sizeof small, &needed), 0);
     EXPECT_EQ(needed, 10u);
     EXPECT_EQ(ai::UnicodeString(static_cast<const char*>(nullptr)).length(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+AIPathSegment Point(double x, double y) { return AIPathSegment{{x, y}, {x, y}, {x, y}, true}; }
+
+// The bounds the host keeps for art, for every set of flags a plug-in asks with, are those it
+// computes afresh (bounds through a matrix are never kept) after each kind of change, for the art
+// changed, the groups around it and art beside it.
+TEST_F(HostSuitesTest, KeptBoundsFollowEveryChange) {
+    struct Handles {
+        AIArtHandle group, a, b, c, layer;
+    };
+    const AIArtSuite* art = nullptr;
+    const AIPathSuite* path = nullptr;
+    const AIPathStyleSuite* style = nullptr;
+    auto restyle = [&](AIArtHandle h, void (*change)(AIPathStyle&)) {
+        AIPathStyle s{};
+        AIBoolean advanced = false;
+        ASSERT_EQ(style->GetPathStyle(h, &s, &advanced), 0);
+        change(s);
+        ASSERT_EQ(style->SetPathStyle(h, &s), 0);
+    };
+    const struct Case {
+        const char* change;
+        std::function<void(const Handles&)> make;
+    } cases[] = {
+        {"a point moves", [&](const Handles& x) { const AIPathSegment p = Point(-40, 5); path->SetPathSegments(x.a, 1, 1, &p); }},
+        {"segments are cut", [&](const Handles& x) { path->SetPathSegmentCount(x.b, 2); }},
+        {"a path opens", [&](const Handles& x) { path->SetPathClosed(x.c, false); }},
+        {"the stroke widens", [&](const Handles& x) { restyle(x.a, [](AIPathStyle& s) { s.stroke.width = 12; }); }},
+        {"the stroke goes", [&](const Handles& x) { restyle(x.a, [](AIPathStyle& s) { s.strokePaint = false; }); }},
+        {"art is hidden", [&](const Handles& x) { art->SetArtUserAttr(x.a, kArtHidden, kArtHidden); }},
+        {"a group is hidden", [&](const Handles& x) { art->SetArtUserAttr(x.group, kArtHidden, kArtHidden); }},
+        {"art joins the group", [&](const Handles& x) { art->ReorderArt(x.c, kPlaceInsideOnTop, x.group); }},
+        {"art leaves the group", [&](const Handles& x) { art->ReorderArt(x.a, kPlaceAbove, x.group); }},
+        {"art is deleted", [&](const Handles& x) { art->DisposeArt(x.b); }},
+        {"art is copied into the group", [&](const Handles& x) {
+             AIArtHandle copy = nullptr;
+             art->DuplicateArt(x.c, kPlaceInsideOnBottom, x.group, &copy);
+         }},
+        {"new art is drawn", [&](const Handles& x) {
+             AIArtHandle made = nullptr;
+             art->NewArt(kPathArt, kPlaceInsideOnTop, x.group, &made);
+             const AIPathSegment p[] = {Point(100, 100), Point(140, 180)};
+             path->SetPathSegments(made, 0, 2, p);
+         }},
+    };
+    const int32_t flagSets[] = {0, kVisibleBounds, kExcludeHiddenObjectBounds, 0x50, 0x52, kNoStrokeBounds};
+    const AIRealMatrix identity{1, 0, 0, 1, 0, 0};
+    for (const Case& c : cases) {
+        Start();
+        art = Suite<AIArtSuite>("AI Art Suite", 1021);
+        path = Suite<AIPathSuite>("AI Path Suite", 1012);
+        style = Suite<AIPathStyleSuite>("AI Path Style Suite", 1014);
+        Document& d = *fHost->CurrentDocument();
+        Handles x{};
+        x.layer = ToHandle<AIArtHandle>(d.Layers().front()->group.get());
+        ASSERT_EQ(art->NewArt(kGroupArt, kPlaceInsideOnTop, x.layer, &x.group), 0);
+        for (AIArtHandle* h : {&x.a, &x.b}) ASSERT_EQ(art->NewArt(kPathArt, kPlaceInsideOnBottom, x.group, h), 0);
+        ASSERT_EQ(art->NewArt(kPathArt, kPlaceInsideOnBottom, x.layer, &x.c), 0);
+        const AIPathSegment a[] = {Point(0, 0), Point(10, 0), Point(10, 10)};
+        const AIPathSegment b[] = {Point(20, 20), Point(30, 20), Point(30, 35)};
+        const AIPathSegment cc[] = {{{50, 50}, {50, 50}, {50, 70}, false}, {{60, 50}, {60, 70}, {60, 50}, false}};
+        path->SetPathSegments(x.a, 0, 3, a);
+        path->SetPathSegments(x.b, 0, 3, b);
+        path->SetPathSegments(x.c, 0, 2, cc);
+        path->SetPathClosed(x.c, true);
+        restyle(x.a, [](AIPathStyle& s) {
+            s.strokePaint = true;
+            s.stroke.width = 4;
+        });
+
+        std::vector<AIArtHandle> all = {x.layer, x.group, x.a, x.b, x.c};
+        auto ask = [&](AIArtHandle h, int32_t flags, const AIRealMatrix* m) {
+            AIRealRect r{};
+            EXPECT_EQ(art->GetArtTransformBounds(h, m, flags, &r), 0);
+            return std::vector<double>{r.left, r.top, r.right, r.bottom};
+        };
+        for (AIArtHandle h : all) {
+            for (int32_t flags : flagSets) ask(h, flags, nullptr);  // kept from here on
+        }
+        c.make(x);
+        all.clear();
+        for (dh::Art* kept : d.AllArt()) all.push_back(ToHandle<AIArtHandle>(kept));
+        all.push_back(x.layer);
+        for (AIArtHandle h : all) {
+            for (int32_t flags : flagSets) {
+                EXPECT_EQ(ask(h, flags, nullptr), ask(h, flags, &identity)) << c.change << ", flags " << flags;
+                // Asked twice, the same.
+                EXPECT_EQ(ask(h, flags, nullptr), ask(h, flags, &identity)) << c.change << ", flags " << flags;
+            }
+        }
+        // Through a matrix the kept bounds are not answered.
+        const AIRealMatrix moved{1, 0, 0, 1, 1000, 0};
+        EXPECT_EQ(ask(x.layer, 0x50, &moved)[0], ask(x.layer, 0x50, nullptr)[0] + 1000) << c.change;
+        fHost.reset();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,6 +166,117 @@ TEST_F(PreferencesFileTest, WriteAndRenameFailuresAreReported) {
     fs::remove_all(fFolder);
     EXPECT_EQ(prefs->PutIntegerPreference("Fyrnel", "Shape", 3), kAIFileWriteErr);
     EXPECT_EQ(prefs->RemovePreference("Fyrnel", "Absent"), kAINotFoundErr);
+}
+
+// A plug-in whose every call runs what the test gives it.
+std::function<void()> sDuringCall;
+ASErr CallingMain(const char*, const char*, void*) {
+    if (sDuringCall) sDuringCall();
+    return 0;
+}
+
+class PreferencesPerCallTest : public PreferencesFileTest {
+protected:
+    void TearDown() override {
+        sDuringCall = nullptr;
+        PreferencesFileTest::TearDown();
+    }
+    // One host call to the plug-in, which runs the action.
+    void Call(std::function<void()> action) {
+        sDuringCall = std::move(action);
+        fHost->UseEntryPoint(CallingMain);
+        SPMessageData message = fHost->CommonMessage();
+        fHost->Send("Fyrnel Test", "Call", &message);
+        sDuringCall = nullptr;
+    }
+    std::map<std::string, Preferences::Value> InFile() { return Preferences::Parse(ReadAll(fFile)); }
+};
+
+// All that one call changes reaches the file in one write once the call has returned: while it
+// runs, the file holds what the calls before it left, so a crash inside a call loses that call's
+// values only. A call that changes nothing writes nothing, and the values survive a restart.
+TEST_F(PreferencesPerCallTest, OneWritePerCallThatChangedAValue) {
+    EXPECT_EQ(StartHost(), "");
+    const AIPreferenceSuite* prefs = Suite();
+    Call([&] { EXPECT_EQ(prefs->PutIntegerPreference("Fyrnel", "Shape", 1), 0); });
+    ASSERT_EQ(InFile().at("Fyrnel/Shape").i, 1);
+    const size_t writes = fHost->Prefs().WriteCount();
+
+    std::map<std::string, Preferences::Value> duringCall;
+    Call([&] {
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(prefs->PutIntegerPreference("Fyrnel", ("Key " + std::to_string(i)).c_str(), i), 0);
+        }
+        EXPECT_EQ(prefs->PutRealPreference("Fyrnel", "Size", 12.5), 0);
+        EXPECT_EQ(prefs->RemovePreference("Fyrnel", "Shape"), 0);
+        EXPECT_EQ(prefs->RemovePreference("Fyrnel", "Absent"), kAINotFoundErr);
+        // The plug-in reads back what it put.
+        AIReal size = 0;
+        EXPECT_EQ(prefs->GetRealPreference("Fyrnel", "Size", &size), 0);
+        EXPECT_EQ(size, 12.5);
+        duringCall = InFile();
+    });
+    EXPECT_EQ(duringCall.size(), 1u);
+    EXPECT_EQ(duringCall.count("Fyrnel/Shape"), 1u);
+    EXPECT_EQ(fHost->Prefs().WriteCount(), writes + 1);
+    auto after = InFile();
+    EXPECT_EQ(after.size(), 11u);
+    EXPECT_EQ(after.at("Fyrnel/Key 9").i, 9);
+    EXPECT_EQ(after.at("Fyrnel/Size").r, 12.5);
+    EXPECT_EQ(after.count("Fyrnel/Shape"), 0u);
+
+    Call([&] {
+        int32_t value = 0;
+        EXPECT_EQ(prefs->GetIntegerPreference("Fyrnel", "Key 3", &value), 0);
+    });
+    EXPECT_EQ(fHost->Prefs().WriteCount(), writes + 1);
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"prefs.json"});
+
+    fHost.reset();
+    EXPECT_EQ(StartHost(), "");
+    int32_t value = 0;
+    EXPECT_EQ(Suite()->GetIntegerPreference("Fyrnel", "Key 7", &value), 0);
+    EXPECT_EQ(value, 7);
+}
+
+// A refused file stays as it is after calls that change values; the values live for the run.
+TEST_F(PreferencesPerCallTest, RefusedFileIsNotWrittenAfterACall) {
+    const std::string broken = "{\"preferences\": [";
+    { std::ofstream(fFile, std::ios::binary) << broken; }
+    EXPECT_NE(StartHost().find("is not JSON"), std::string::npos);
+    const AIPreferenceSuite* prefs = Suite();
+    Call([&] {
+        EXPECT_EQ(prefs->PutIntegerPreference("Fyrnel", "Shape", 4), 0);
+        EXPECT_EQ(prefs->PutStringPreference("Fyrnel/Line Types", "Standard", "Cut"), 0);
+    });
+    int32_t value = 0;
+    EXPECT_EQ(prefs->GetIntegerPreference("Fyrnel", "Shape", &value), 0);
+    EXPECT_EQ(value, 4);
+    fHost.reset();
+    EXPECT_EQ(ReadAll(fFile), broken);
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"prefs.json"});
+}
+
+// A write after a call that fails is reported (log, standard error); the values stay for the run,
+// and the end of the next call writes them once it can.
+TEST_F(PreferencesPerCallTest, FailedWriteAfterACallIsReportedAndTriedAgain) {
+    EXPECT_EQ(StartHost(), "");
+    const AIPreferenceSuite* prefs = Suite();
+    fs::create_directories(fFile / "inside");  // nothing can be renamed over it
+    testing::internal::CaptureStderr();
+    Call([&] { EXPECT_EQ(prefs->PutIntegerPreference("Fyrnel", "Shape", 3), 0); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("preferences not written: " + fFile.string()), std::string::npos) << said;
+    EXPECT_TRUE(fHost->Prefs().HasUnwrittenChanges());
+    int32_t value = 0;
+    EXPECT_EQ(prefs->GetIntegerPreference("Fyrnel", "Shape", &value), 0);
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{"prefs.json"});
+
+    fs::remove_all(fFile);
+    Call([] {});
+    EXPECT_FALSE(fHost->Prefs().HasUnwrittenChanges());
+    EXPECT_EQ(InFile().at("Fyrnel/Shape").i, 3);
 }
 
 TEST(PreferencesText, ValuesReadBackAsWritten) {

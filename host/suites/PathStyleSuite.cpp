@@ -1,4 +1,5 @@
-// AI Path Style Suite: fill and stroke of paths and compound paths, stored exactly as given.
+// AI Path Style Suite: fill and stroke of paths and compound paths, stored as given. A compound path
+// and its member paths are painted alike, as in the host: the style set on either is set on all.
 #include "AIPathStyle.h"
 #include "host/suites/DocumentSuites.h"
 #include "host/suites/SuiteHelpers.h"
@@ -31,8 +32,21 @@ AIErr SetPathStyle(AIArtHandle handle, const AIPathStyle* style) {
     if (Failing("SetPathStyle")) return kAIInjectedFailureErr;
     if (!ValidColor(style->fill.color) || !ValidColor(style->stroke.color)) return kSPBadParameterError;
     if (style->stroke.dash.length < 0 || style->stroke.dash.length > kMaxDashComponents) return kSPBadParameterError;
-    art->style = *style;
-    CurrentDoc()->Changed(art);
+    Art* compound = art->type == kCompoundPathArt                                    ? art
+                    : art->parent && art->parent->type == kCompoundPathArt ? art->parent
+                                                                              : nullptr;
+    if (compound) {
+        compound->style = *style;
+        CurrentDoc()->Changed(compound);
+        for (const auto& member : compound->children) {
+            if (member->type != kPathArt) continue;
+            member->style = *style;
+            CurrentDoc()->Changed(member.get());
+        }
+    } else {
+        art->style = *style;
+        CurrentDoc()->Changed(art);
+    }
     ArtPropertiesChanged();
     return kNoErr;
 }

@@ -23,6 +23,7 @@
 #include "host/HostActions.h"
 #include "host/Script.h"
 #include "host/document/Document.h"
+#include "host/document/DocumentSvg.h"
 
 namespace {
 
@@ -327,6 +328,54 @@ TEST_F(HostSuitesTest, LayersArtPathsAndStyles) {
     ai::UnicodeString title;
     EXPECT_NE(layers->GetLayerTitle(regmark, &title), 0);
     EXPECT_FALSE(art->ValidArt(path));
+}
+
+// A compound path and its member paths are painted alike: the paint set on a member is the compound's
+// too, and the paint set on the compound reaches every member; an exported sheet shows it.
+TEST_F(HostSuitesTest, ACompoundPathAndItsMembersShareTheirPaint) {
+    Start();
+    auto* art = Suite<AIArtSuite>("AI Art Suite", 1021);
+    auto* paths = Suite<AIPathSuite>("AI Path Suite", 1012);
+    auto* styles = Suite<AIPathStyleSuite>("AI Path Style Suite", 1014);
+    auto* layers = Suite<AILayerSuite>("AI Layer Suite", 1013);
+    AILayerHandle layer = nullptr;
+    ASSERT_EQ(layers->GetNthLayer(0, &layer), 0);
+    AIArtHandle group = nullptr;
+    ASSERT_EQ(art->GetFirstArtOfLayer(layer, &group), 0);
+    AIArtHandle compound = nullptr, first = nullptr, second = nullptr;
+    ASSERT_EQ(art->NewArt(kCompoundPathArt, kPlaceInsideOnTop, group, &compound), 0);
+    ASSERT_EQ(art->NewArt(kPathArt, kPlaceInsideOnTop, compound, &first), 0);
+    ASSERT_EQ(art->NewArt(kPathArt, kPlaceInsideOnTop, compound, &second), 0);
+    const AIPathSegment corners[3] = {{{10, 10}, {10, 10}, {10, 10}, true},
+                                      {{20, 10}, {20, 10}, {20, 10}, true},
+                                      {{20, 20}, {20, 20}, {20, 20}, true}};
+    ASSERT_EQ(paths->SetPathSegments(first, 0, 3, corners), 0);
+    ASSERT_EQ(paths->SetPathSegments(second, 0, 3, corners), 0);
+    ASSERT_EQ(art->SetArtName(compound, ai::UnicodeString("Shared")), 0);
+
+    AIPathStyle red{};
+    red.fillPaint = true;
+    red.fill.color.kind = kThreeColor;
+    red.fill.color.rgb.red = 1;
+    ASSERT_EQ(styles->SetPathStyle(first, &red), 0);
+    for (AIArtHandle each : {compound, first, second}) {
+        AIPathStyle back{};
+        ASSERT_EQ(styles->GetPathStyle(each, &back, nullptr), 0);
+        EXPECT_TRUE(back.fillPaint);
+        EXPECT_EQ(back.fill.color.kind, kThreeColor);
+        EXPECT_EQ(back.fill.color.rgb.red, 1);
+    }
+    const std::string svg = DocumentToSvg(*fHost->CurrentDocument());
+    EXPECT_NE(svg.find("id=\"Shared\""), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#ff0000\" stroke=\"none\""), std::string::npos) << svg;
+
+    AIPathStyle none{};
+    ASSERT_EQ(styles->SetPathStyle(compound, &none), 0);
+    for (AIArtHandle each : {first, second}) {
+        AIPathStyle back{};
+        ASSERT_EQ(styles->GetPathStyle(each, &back, nullptr), 0);
+        EXPECT_FALSE(back.fillPaint);
+    }
 }
 
 TEST_F(HostSuitesTest, Host24FilePathSuiteTakesNoFlags) {

@@ -111,6 +111,15 @@ TEST_F(MainJobTest, TheSessionPreparesTheStickerSheetAndEveryPictureIsWritten) {
         EXPECT_EQ(plus.style.fill.color.f.black, 1.0);
     }
     EXPECT_EQ(crosses, 2);
+    // The exported sheet shows every mark: none is drawn without fill and stroke.
+    std::istringstream svgLines(after);
+    int markElements = 0;
+    for (std::string line; std::getline(svgLines, line);) {
+        if (line.find("id=\"kelvo Regmark\"") == std::string::npos) continue;
+        ++markElements;
+        EXPECT_EQ(line.find("fill=\"none\" stroke=\"none\""), std::string::npos) << "an invisible mark: " << line;
+    }
+    EXPECT_EQ(markElements, static_cast<int>(marks->group->children.size()));
 
     // Each picture is a PNG of its widget's size: the palette's panel, 240 x 248 at the interface
     // scale 1; each dialog as it lays itself out, the same in light and dark.

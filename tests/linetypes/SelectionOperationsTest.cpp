@@ -119,7 +119,8 @@ TEST_F(SelectionOperationsTest, ConvertsPathsGroupsAndCompoundPaths) {
         EXPECT_EQ(art->style.stroke.join, 2);
         EXPECT_EQ(art->style.stroke.miterLimit, 7);
     }
-    EXPECT_EQ(LineTypeOf(part), "-");
+    // The compound path is converted as one piece; its member is painted with it, as in the host.
+    EXPECT_EQ(LineTypeOf(part), "Through Cut");
     EXPECT_EQ(LineTypeOf(left), "-");
 
     std::set<std::string> used;

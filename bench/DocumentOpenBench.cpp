@@ -9,7 +9,6 @@
 //   bench_document_open --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,13 +22,13 @@
 
 #include "host/document/Document.h"
 #include "host/document/DocumentJson.h"
+#include "tests/support/RegmarkSheet.h"
 
 namespace {
 
 // A 3 m by 1.5 m sheet of small named rectangles in rows, stroked in a spot colour, on two layers.
 std::unique_ptr<dh::Document> Sheet(long paths) {
-    const double width = 3000 * 72 / 25.4, height = 1500 * 72 / 25.4, margin = 150;
-    auto document = std::make_unique<dh::Document>(width, height);
+    auto document = std::make_unique<dh::Document>(testsupport::kRegmarkSheetWidth, testsupport::kRegmarkSheetHeight);
     AICustomColor red{};
     red.kind = kCustomThreeColor;
     red.c.rgb = {1, 0, 0};
@@ -40,16 +39,12 @@ std::unique_ptr<dh::Document> Sheet(long paths) {
     spot.c.color = dh::ToHandle<AICustomColorHandle>(cut);
     document->NewSwatch(document->SwatchGroups().front().get(), spot, -1)->name = "Thru-cut";
     dh::Layer* layers[] = {document->AppendLayer("Artwork"), document->AppendLayer("Die Line")};
-    const double areaW = width - 2 * margin, areaH = height - 2 * margin;
-    const long columns = std::max(1L, static_cast<long>(std::ceil(std::sqrt(paths * areaW / areaH))));
-    const long rows = (paths + columns - 1) / columns;
-    const double pitchX = areaW / columns, pitchY = areaH / rows;
-    for (long n = 0; n < paths; ++n) {
-        const double l = margin + (n % columns) * pitchX, b = margin + (n / columns) * pitchY;
-        const double r = l + pitchX * 0.6, t = b + pitchY * 0.6;
+    long n = 0;
+    for (const AIRealRect& r : testsupport::RegmarkSheetObjects(paths)) {
         dh::Art* art = document->AppendArt(layers[n % 2]->group.get(), kPathArt);
-        art->name = "p" + std::to_string(n);
-        for (const AIRealPoint& p : {AIRealPoint{l, b}, AIRealPoint{r, b}, AIRealPoint{r, t}, AIRealPoint{l, t}}) {
+        art->name = "p" + std::to_string(n++);
+        for (const AIRealPoint& p : {AIRealPoint{r.left, r.bottom}, AIRealPoint{r.right, r.bottom},
+                                     AIRealPoint{r.right, r.top}, AIRealPoint{r.left, r.top}}) {
             art->segments.push_back(AIPathSegment{p, p, p, true});
         }
         art->closed = true;

@@ -65,15 +65,22 @@ void Place(benchmark::State& state, dh::Host& host, const RegmarkStyle& style) {
     state.SetComplexityN(state.range(0));
 }
 
-void RunPlacement(benchmark::State& state, const RegmarkStyle& style) {
+// Starts the plug-in in a host whose document is the sheet of state.range(0) objects, runs the body,
+// and shuts the host down.
+template <class Body>
+void WithSheet(benchmark::State& state, Body&& body) {
     dh::HostOptions options;
     options.pluginBundle = "/opt/bundles/fyrnel.aip";
     dh::Host host(options);
     host.UseEntryPoint(PluginMain);
     host.Startup();
     host.SetDocument(Sheet(state.range(0)));
-    Place(state, host, style);
+    body(host);
     host.Shutdown();
+}
+
+void RunPlacement(benchmark::State& state, const RegmarkStyle& style) {
+    WithSheet(state, [&](dh::Host& host) { Place(state, host, style); });
 }
 
 void BM_AutoPlacementSixMillimetres(benchmark::State& state) { RunPlacement(state, SixMillimetres()); }
@@ -83,24 +90,19 @@ void BM_AutoPlacementSmallestMark(benchmark::State& state) { RunPlacement(state,
 BENCHMARK(BM_AutoPlacementSmallestMark)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ArtworkBoundsWalk(benchmark::State& state) {
-    dh::HostOptions options;
-    options.pluginBundle = "/opt/bundles/fyrnel.aip";
-    dh::Host host(options);
-    host.UseEntryPoint(PluginMain);
-    host.Startup();
-    host.SetDocument(Sheet(state.range(0)));
-    dh::Document& document = *host.CurrentDocument();
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (const auto& layer : document.Layers()) {
-            for (const auto& art : layer->group->children) document.Changed(art.get());
+    WithSheet(state, [&](dh::Host& host) {
+        dh::Document& document = *host.CurrentDocument();
+        for (auto _ : state) {
+            state.PauseTiming();
+            for (const auto& layer : document.Layers()) {
+                for (const auto& art : layer->group->children) document.Changed(art.get());
+            }
+            state.ResumeTiming();
+            AIRealRect bounds{};
+            if (GetArtworkBounds(&bounds) != 0) state.SkipWithError("no artwork bounds");
+            benchmark::DoNotOptimize(bounds);
         }
-        state.ResumeTiming();
-        AIRealRect bounds{};
-        if (GetArtworkBounds(&bounds) != 0) state.SkipWithError("no artwork bounds");
-        benchmark::DoNotOptimize(bounds);
-    }
-    host.Shutdown();
+    });
 }
 BENCHMARK(BM_ArtworkBoundsWalk)->Arg(100000)->Unit(benchmark::kMillisecond);
 

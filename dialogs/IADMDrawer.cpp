@@ -1,6 +1,10 @@
 #include "dialogs/IADMDrawer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QWidget>
@@ -84,8 +88,36 @@ void IADMDrawer::SetRGBColor(uint16_t red, uint16_t green, uint16_t blue) {
     ApplyPen();
 }
 
+namespace {
+
+bool IsWhole(qreal v) { return v == std::floor(v); }
+
+// The stroke of a level or upright line through pixel centres covers whole pixels, and paints exactly
+// what filling them paints, when the pen is the drawer's own (solid, one unit wide, square caps) and
+// the painter rasterises with antialiasing, moved and scaled by whole numbers only.
+bool StrokeCoversWholePixels(const QPainter& p) {
+    const QPen pen = p.pen();
+    const QTransform& t = p.transform();
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+           p.testRenderHint(QPainter::Antialiasing) && pen.style() == Qt::SolidLine && pen.widthF() == 1.0 &&
+           !pen.isCosmetic() && pen.capStyle() == Qt::SquareCap && pen.brush().style() == Qt::SolidPattern &&
+           t.type() <= QTransform::TxScale && t.m11() >= 1 && t.m22() >= 1 && IsWhole(t.m11()) && IsWhole(t.m22()) &&
+           IsWhole(t.dx()) && IsWhole(t.dy());
+}
+
+}  // namespace
+
 void IADMDrawer::DrawLine(const ADMPoint& a, const ADMPoint& b) {
-    if (QPainter* p = GetPainter()) p->drawLine(QPointF(a.x + 0.5, a.y + 0.5), QPointF(b.x + 0.5, b.y + 0.5));
+    QPainter* p = GetPainter();
+    if (!p) return;
+    // Separators and frames are level or upright lines: filling their pixels is much cheaper than
+    // stroking them with antialiasing and gives the same pixels.
+    if ((a.x == b.x) != (a.y == b.y) && StrokeCoversWholePixels(*p)) {
+        p->fillRect(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y))),
+                    p->pen().brush());
+        return;
+    }
+    p->drawLine(QPointF(a.x + 0.5, a.y + 0.5), QPointF(b.x + 0.5, b.y + 0.5));
 }
 
 void IADMDrawer::DrawRect(const ADMRect& r) {

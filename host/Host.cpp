@@ -89,13 +89,10 @@ bool Host::IsOffered(const std::string& name, int32_t version) const {
     if (fOptions.refusedSuites.count(name)) return false;
     // Host 24 also publishes the newer document suite (which its plug-ins may ask for by name).
     if (fOptions.hostVersion == 24 && name == "AI Document Suite" && version == 1019) return true;
-    for (const SuiteCatalogueRow& row : SuiteCatalogue()) {
-        if (name == row.name) {
-            const int32_t offered = row.VersionOn(fOptions.hostVersion);
-            return offered != 0 && offered == version;
-        }
-    }
-    return false;
+    const SuiteCatalogueRow* row = FindCatalogueRow(name);
+    if (!row) return false;
+    const int32_t offered = row->VersionOn(fOptions.hostVersion);
+    return offered != 0 && offered == version;
 }
 
 ASErr Host::AcquireSuite(const char* name, int32_t version, const void** suite) {

@@ -2,6 +2,8 @@
 // 25 and 26 (0: the host lacks the suite). Rows are in the host's own order.
 #include "host/SuiteCatalogue.h"
 
+#include <unordered_map>
+
 namespace dh {
 
 const std::vector<SuiteCatalogueRow>& SuiteCatalogue() {
@@ -226,6 +228,16 @@ const std::vector<SuiteCatalogueRow>& SuiteCatalogue() {
         {"AI CSXS Extension Suite", 1001, 1001, 1001},
     };
     return kRows;
+}
+
+const SuiteCatalogueRow* FindCatalogueRow(const std::string& name) {
+    static const std::unordered_map<std::string, const SuiteCatalogueRow*> kIndex = [] {
+        std::unordered_map<std::string, const SuiteCatalogueRow*> index;
+        for (const SuiteCatalogueRow& row : SuiteCatalogue()) index.emplace(row.name, &row);
+        return index;
+    }();
+    const auto it = kIndex.find(name);
+    return it != kIndex.end() ? it->second : nullptr;
 }
 
 }  // namespace dh

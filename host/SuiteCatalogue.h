@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dh {
@@ -16,5 +17,9 @@ struct SuiteCatalogueRow {
 };
 
 const std::vector<SuiteCatalogueRow>& SuiteCatalogue();
+
+// The catalogue's row for a suite name (the first, should a name appear twice), through an index;
+// null for a suite no host version publishes.
+const SuiteCatalogueRow* FindCatalogueRow(const std::string& name);
 
 }  // namespace dh

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "AICustomColor.h"
+#include "linetypes/ClassicValueReader.h"
 #include "linetypes/JsonLimits.h"
 #include "wrapper/HXW_Suites.h"
 
@@ -21,16 +22,38 @@ void Put(LineTypeTree& node, const char* key, T value) {
     node.put(key, value, Translator<T>(std::locale::classic()));
 }
 
+// A key the reader asks for (always ASCII) against a key of the file, without regard to case as the
+// tree compares keys, but without a locale look-up for every character.
+bool SameKey(const std::string& key, const char* wanted) {
+    const auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; };
+    size_t i = 0;
+    for (; wanted[i] != '\0'; ++i) {
+        if (i == key.size() || upper(static_cast<unsigned char>(key[i])) != upper(static_cast<unsigned char>(wanted[i]))) {
+            return false;
+        }
+    }
+    return i == key.size();
+}
+
+// The first child under the key, the one the tree's own look-up finds; a missing key throws the
+// tree's bad-path exception as that look-up does.
+const LineTypeTree& Child(const LineTypeTree& node, const char* key) {
+    for (const auto& child : node) {
+        if (SameKey(child.first, key)) return child.second;
+    }
+    throw pt::ptree_bad_path("No such node", LineTypeTree::path_type(key));
+}
+
 template <class T>
 T Get(const LineTypeTree& node, const char* key) {
-    return node.get<T>(key, Translator<T>(std::locale::classic()));
+    return Child(node, key).get_value<T>(ClassicValueReader<T>());
 }
 
 [[noreturn]] void Fail(const char* message) { throw pt::ptree_bad_data(message, std::string()); }
 
 // At least count numbers of the array under key.
 std::vector<double> Numbers(const LineTypeTree& node, const char* key, size_t count, const char* message) {
-    std::vector<double> numbers = ReadNumberArray(node.get_child(key));
+    std::vector<double> numbers = ReadNumberArray(Child(node, key));
     if (numbers.size() < count) Fail(message);
     return numbers;
 }
@@ -54,8 +77,8 @@ void WriteNumberArray(LineTypeTree& node, const std::vector<double>& numbers) {
 
 std::vector<double> ReadNumberArray(const LineTypeTree& node) {
     std::vector<double> numbers;
-    const Translator<double> translator(std::locale::classic());
-    for (const auto& child : node) numbers.push_back(child.second.get_value<double>(translator));
+    const ClassicValueReader<double> reader;
+    for (const auto& child : node) numbers.push_back(child.second.get_value<double>(reader));
     return numbers;
 }
 
@@ -190,12 +213,12 @@ void WriteColorDefinition(LineTypeTree& node, const LineType& lineType) {
 
 LineType ReadColorDefinition(const LineTypeTree& node) {
     LineType lineType;
-    lineType.name = ai::UnicodeString::FromUTF8(node.get<std::string>("name"));
+    lineType.name = ai::UnicodeString::FromUTF8(Child(node, "name").data());
     lineType.isCustomDataModel = Get<bool>(node, "isCustomDataModel");
     if (lineType.isCustomDataModel) {
-        lineType.colour.custom = ReadCustomColor(node.get_child("customColor"));
+        lineType.colour.custom = ReadCustomColor(Child(node, "customColor"));
     } else {
-        lineType.colour.color = ReadColor(node.get_child("color"));
+        lineType.colour.color = ReadColor(Child(node, "color"));
     }
     return lineType;
 }

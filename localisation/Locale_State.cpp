@@ -1,5 +1,6 @@
 // The current locale, its domains and its databases.
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,15 @@ const char* Env(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+// Both paths name one existing file (for the base locale the bundle's catalogue is the file read
+// first, and reading it again would change nothing).
+bool SameFile(const char* a, const char* b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a, &first) == 0 && ::stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 void LoadDomain(const char* name) {
     TQRDB* domain = TQRDB_Create();
     if (!domain) return;
@@ -48,7 +58,7 @@ void LoadDomain(const char* name) {
         const std::string file = std::string(localePath) + "/" + name + ".asc";
         TQRDB_LoadTextFile(domain, file.c_str());  // a missing file is no error
         if (char* catalogue = Locale_FindBundleCatalogue(localePath, name, sLocaleName)) {
-            if (*catalogue) TQRDB_LoadTextFile(domain, catalogue);
+            if (*catalogue && !SameFile(catalogue, file.c_str())) TQRDB_LoadTextFile(domain, catalogue);
             std::free(catalogue);
         }
     }

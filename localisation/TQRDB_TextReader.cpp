@@ -9,6 +9,7 @@
 // - an empty key ("= x", or "a = b:c") is a "Syntax error";
 // - "/*" glued to a token starts a comment just like '#' and ';';
 // - an escaped NUL ("\0") stays in the stored value (its size counts the whole token).
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,8 +26,9 @@ struct Reader {
     int pushedCount = 0;
 };
 
+// The stream is the reader's alone while it reads, so bytes are taken without the stream's lock.
 int Next(Reader& r) {
-    const int c = r.pushedCount > 0 ? r.pushed[--r.pushedCount] : std::fgetc(r.stream);
+    const int c = r.pushedCount > 0 ? r.pushed[--r.pushedCount] : getc_unlocked(r.stream);
     if (c == '\n') ++r.line;
     return c;
 }

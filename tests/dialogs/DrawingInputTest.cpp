@@ -139,6 +139,48 @@ TEST_F(CustomItemTest, TheDrawerPaintsOnTheOutermostPixels) {
     EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 255, 255));
 }
 
+// A line paints exactly what the antialiased stroke of the drawer's pen paints, pixel for pixel,
+// whatever its direction, length, colour and the painter's scale.
+TEST(DrawerLines, PaintWhatTheStrokeOfTheirPenPaints) {
+    struct Line {
+        ADMPoint a, b;
+    };
+    const Line lines[] = {{{2, 5}, {30, 5}}, {{30, 5}, {2, 5}}, {{7, 1}, {7, 25}}, {{7, 25}, {7, 1}},
+                          {{0, 0}, {39, 0}}, {{3, 3}, {4, 3}},  {{4, 4}, {4, 4}},  {{2, 2}, {20, 14}}};
+    const QColor colours[] = {QColor(255, 0, 0), QColor(10, 20, 30, 128)};
+    for (const qreal scale : {1.0, 2.0, 1.5}) {
+        for (const Line& line : lines) {
+            for (const QColor& colour : colours) {
+                const int side = static_cast<int>(48 * scale);
+                QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(QColor(240, 240, 240));
+                QImage stroked = drawn;
+                {
+                    QPainter painter(&drawn);
+                    painter.setRenderHint(QPainter::Antialiasing, true);
+                    painter.scale(scale, scale);
+                    painter.translate(1, 2);
+                    IADMDrawer drawer(nullptr, &painter, QRect(0, 0, 40, 40), nullptr);
+                    drawer.SetRGBColor(static_cast<uint16_t>(colour.red() << 8), static_cast<uint16_t>(colour.green() << 8),
+                                       static_cast<uint16_t>(colour.blue() << 8));
+                    painter.setPen(QPen(QBrush(colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                    drawer.DrawLine(line.a, line.b);
+                }
+                {
+                    QPainter painter(&stroked);
+                    painter.setRenderHint(QPainter::Antialiasing, true);
+                    painter.scale(scale, scale);
+                    painter.translate(1, 2);
+                    painter.setPen(QPen(QBrush(colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                    painter.drawLine(QPointF(line.a.x + 0.5, line.a.y + 0.5), QPointF(line.b.x + 0.5, line.b.y + 0.5));
+                }
+                EXPECT_EQ(drawn, stroked) << "scale " << scale << " from " << line.a.x << "," << line.a.y << " to "
+                                          << line.b.x << "," << line.b.y << " alpha " << colour.alpha();
+            }
+        }
+    }
+}
+
 struct TrackerCase {
     int32_t action;
     bool mouseDown;

@@ -5,8 +5,10 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
+#include "linetypes/ClassicValueReader.h"
 #include "linetypes/LineTypeDefinitions.h"
 #include "linetypes/LineTypeJson.h"
 #include "tests/linetypes/LineTypeHost.h"
@@ -67,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeysInOtherCapitals",
                  R"({"NAME": "T", "IsCustomDataModel": "1", "CUSTOMCOLOR": {"Kind": 0, "FLAG": 0, "CMYK": [0.1, 0.2, 0.3, 0.4]}})",
                  true, 0, {0.1, 0.2, 0.3, 0.4}},
+        ReadCase{"FirstOfKeysAlikeButForCapitalsIsRead",
+                 R"({"name": "T", "NAME": "U", "isCustomDataModel": "true", "ISCUSTOMDATAMODEL": "false",
+                     "customColor": {"kind": 1, "Kind": 0, "flag": 1, "rgb": [1, 0, 0], "RGB": [0, 1, 0]}})",
+                 true, 1, {1, 0, 0}},
+        ReadCase{"KeysLongerOrShorterAreOthers",
+                 R"({"names": "T", "nam": "T", "isCustomDataModel": "true",
+                     "customColor": {"kind": 1, "flag": 1, "rgb": [1, 0, 0]}})",
+                 false},
         ReadCase{"FiveCMYKNumbersFifthIgnored", Custom(R"({"kind": 0, "flag": 1, "cmyk": [1, 0, 0, 0, 9]})"), true, 0,
                  {1, 0, 0, 0}},
         ReadCase{"ThreeCMYKNumbers", Custom(R"({"kind": 0, "flag": 1, "cmyk": [1, 0, 0]})"), false},
@@ -273,3 +283,50 @@ TEST_F(LineTypeJsonTest, RoundTripKeepsEveryDouble) {
 }
 
 }  // namespace
+
+// Values are read as the property tree's own stream translator reads them in the classic locale,
+// whatever texts came before on the same thread (a word boolean must not leave the next number
+// read in word form, a failed value must not leave the next one failed).
+namespace {
+
+template <class T>
+boost::optional<T> ByBoost(const std::string& text) {
+    return boost::property_tree::stream_translator<char, std::char_traits<char>, std::allocator<char>, T>(
+               std::locale::classic())
+        .get_value(text);
+}
+
+template <class T>
+void ExpectReadAsBoostReads(const std::vector<std::string>& texts) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& text : texts) {
+            const boost::optional<T> expected = ByBoost<T>(text);
+            const boost::optional<T> read = ClassicValueReader<T>().get_value(text);
+            ASSERT_EQ(expected.has_value(), read.has_value()) << typeid(T).name() << " \"" << text << '"';
+            if (expected) {
+                EXPECT_EQ(std::memcmp(&*expected, &*read, sizeof(T)), 0) << typeid(T).name() << " \"" << text << '"';
+            }
+        }
+    }
+}
+
+const std::vector<std::string> kValueTexts = {
+    "1",    "0",     " 1",   "1 ",   "\t1\n", "1x",     "",       " ",       "+1",    "-0",     "0.6",   ".5",
+    "5.",   "1e3",   "1e",   "1E-2", "inf",   "nan",    "0x1A",   "1e999",   "-1e999", "1e-999", "true",  "false",
+    "TRUE", "True",  "yes",  "1 2",  "2147483647", "2147483648", "-2147483649", "32767", "32768", "-32769",
+    "0.1000000000000000055511151231257827", "1,5", "١", "1.7976931348623157e308",
+};
+
+}  // namespace
+
+TEST(ClassicValueReaderTest, ReadsEveryTextAsThePropertyTreeTranslatorDoes) {
+    ExpectReadAsBoostReads<double>(kValueTexts);
+    ExpectReadAsBoostReads<int32_t>(kValueTexts);
+    ExpectReadAsBoostReads<int16_t>(kValueTexts);
+    ExpectReadAsBoostReads<bool>(kValueTexts);
+    // Interleaved: a word boolean, then numbers on the same thread's stream.
+    std::vector<std::string> mixed;
+    for (const std::string& text : kValueTexts) mixed.insert(mixed.end(), {"true", text, "x"});
+    ExpectReadAsBoostReads<bool>(mixed);
+    ExpectReadAsBoostReads<double>(mixed);
+}

@@ -11,12 +11,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
-#include <QTest>
 
 #include <climits>
 #include <cmath>
 
 #include "host/PanelWidgets.h"
+#include "host/WidgetInput.h"
 
 namespace dh {
 
@@ -216,7 +216,7 @@ bool TypeIntoDialogField(QWidget* item, const std::string& text) {
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(item)) edit = spin->findChild<QLineEdit*>();
     if (!edit || !edit->isVisible() || !edit->isEnabled()) return false;
     edit->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(edit, QString::fromStdString(text));
+    WidgetKeyClicks(edit, QString::fromStdString(text));
     return true;
 }
 
@@ -236,7 +236,7 @@ void ClickDialogItem(QWidget* item) {
         button->click();
         return;
     }
-    QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
+    WidgetMouse(WidgetMouseAction::Click, item, Qt::LeftButton, Qt::NoModifier, item->rect().center());
 }
 
 QListWidgetItem* FindDialogRow(QDialog* dialog, const std::string& text) {
@@ -261,7 +261,7 @@ bool CheckDialogRow(QListWidgetItem* row, bool checked, std::string& error) {
     if ((row->checkState() == Qt::Checked) == checked) return true;
     list->scrollToItem(row);
     const QPoint box = CheckBoxPlace().Of(*list, row).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    WidgetMouse(WidgetMouseAction::Click, list->viewport(), Qt::LeftButton, Qt::NoModifier, box);
     if ((row->checkState() == Qt::Checked) != checked) {
         error = "a click on its check box did not change it";
         return false;
@@ -276,11 +276,11 @@ void DoubleClickDialogRow(QListWidgetItem* row) {
     // The text's middle, clear of a check box at the row's start.
     const QPoint point(rect.left() + rect.width() * 2 / 3, rect.center().y());
     QWidget* viewport = list->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, point);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    WidgetMouse(WidgetMouseAction::Press, viewport, Qt::LeftButton, Qt::NoModifier, point);
+    WidgetMouse(WidgetMouseAction::Release, viewport, Qt::LeftButton, Qt::NoModifier, point);
     QPointer<QWidget> alive(viewport);
-    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
-    if (alive) QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    WidgetMouse(WidgetMouseAction::DoubleClick, viewport, Qt::LeftButton, Qt::NoModifier, point);
+    if (alive) WidgetMouse(WidgetMouseAction::Release, viewport, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 }  // namespace dh

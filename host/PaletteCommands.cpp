@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QTest>
 
 #include <limits>
 #include <string>
@@ -14,6 +13,7 @@
 #include "host/Host.h"
 #include "host/PanelWidgets.h"
 #include "host/Script.h"
+#include "host/WidgetInput.h"
 #include "host/suites/Panels.h"
 
 namespace dh {
@@ -87,7 +87,8 @@ void AddPaletteCommands(ScriptCommands& commands) {
                      if (!list.isEnabled()) throw ScriptError("palette-click: the palette is disabled");
                      list.scrollToItem(row);
                      QCoreApplication::processEvents();
-                     QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(row).center());
+                     WidgetMouse(WidgetMouseAction::Click, list.viewport(), Qt::LeftButton, modifiers,
+                                 list.visualItemRect(row).center());
                      WaitForUser(QApplication::doubleClickInterval() + kAfterClickMarginMs);
                  });
     commands.Add("palette-press", "palette-press \"BUTTON TEXT\"", 1, 1,
@@ -95,7 +96,7 @@ void AddPaletteCommands(ScriptCommands& commands) {
                      QAbstractButton& button = Button("palette-press", args[0]);
                      if (!button.isVisible()) throw ScriptError("palette-press: the button \"" + args[0] + "\" is hidden");
                      if (!button.isEnabled()) throw ScriptError("palette-press: the button \"" + args[0] + "\" is disabled");
-                     QTest::mouseClick(&button, Qt::LeftButton);
+                     WidgetMouse(WidgetMouseAction::Click, &button, Qt::LeftButton);
                      QCoreApplication::processEvents();
                  });
     commands.Add("expect-palette-rows", "expect-palette-rows \"NAME\"...", 0, std::numeric_limits<size_t>::max(),

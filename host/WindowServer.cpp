@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
-#include <QTest>
 #include <QWindow>
 
 #include <map>
 #include <utility>
 
 #include "host/Host.h"
+#include "host/WidgetInput.h"
 #include "platform/HostApplication.h"
 #include "platform/NativeClasses.h"
 #include "platform/NativeEvents.h"
@@ -66,7 +66,7 @@ bool QtPerformsKeyEquivalent(Host& host, QWindow* keyWindow, const std::string& 
     QWidget* target = QApplication::focusWidget();
     if (!target) return false;
     host.Log().Write("edit-menu " + action.substr(0, action.size() - 1) + " qt-window");
-    QTest::keyClick(target, key->second.second, Qt::ControlModifier);
+    WidgetKeyClick(target, key->second.second, Qt::ControlModifier);
     return true;
 }
 

@@ -5,7 +5,9 @@
 //
 // Each iteration runs dirohost, then the floor, each as a child process; the time is dirohost's
 // wall time. The counters give the medians of both (wall and CPU) and the median of the ratios of
-// each pair, so that a machine whose speed drifts still compares like with like:
+// each pair, so that a machine whose speed drifts still compares like with like. A second
+// benchmark sets the program startup_qt_palette (Qt alone showing a plain palette of the same rows
+// and buttons) beside the same floor, which tells Qt's share from the plug-in's and the host's:
 //   bench_startup --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
@@ -68,6 +70,40 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Runs the program and the floor in turn, each pair once per iteration, and sets the counters: the
+// medians of both (wall and CPU) and the median of the ratios of each pair.
+void RunBesideFloor(benchmark::State& state, const std::string& label, const std::vector<std::string>& program,
+                    const char* failure) {
+    const std::vector<std::string> floor = {FYRNEL_BENCH_FLOOR, FYRNEL_BENCH_BUNDLE};
+
+    // One pair first, not counted, so that both start from files already read.
+    Run(program);
+    Run(floor);
+
+    std::vector<double> programWall, floorWall, programCpu, floorCpu, wallRatios, cpuRatios;
+    for (auto _ : state) {
+        const ProcessTimes p = Run(program);
+        const ProcessTimes f = Run(floor);
+        if (!p.ok || !f.ok) {
+            state.SkipWithError(!p.ok ? failure : "the floor program failed");
+            break;
+        }
+        state.SetIterationTime(p.wall);
+        programWall.push_back(p.wall);
+        floorWall.push_back(f.wall);
+        programCpu.push_back(p.cpu);
+        floorCpu.push_back(f.cpu);
+        wallRatios.push_back(p.wall / f.wall);
+        cpuRatios.push_back(p.cpu / f.cpu);
+    }
+    state.counters[label + "_ms"] = Median(programWall) * 1e3;
+    state.counters["floor_ms"] = Median(floorWall) * 1e3;
+    state.counters[label + "_cpu_ms"] = Median(programCpu) * 1e3;
+    state.counters["floor_cpu_ms"] = Median(floorCpu) * 1e3;
+    state.counters["ratio"] = Median(wallRatios);
+    state.counters["cpu_ratio"] = Median(cpuRatios);
+}
+
 void BM_StartupWithPaletteBesideFloor(benchmark::State& state) {
     namespace fs = std::filesystem;
     char folder[] = "/tmp/bench_startup_XXXXXX";
@@ -86,38 +122,19 @@ void BM_StartupWithPaletteBesideFloor(benchmark::State& state) {
                                            "--script",                script,          "--prefs",
                                            (scratch / "prefs.json").string(), "--shared-data",
                                            (scratch / "shared").string()};
-    const std::vector<std::string> floor = {FYRNEL_BENCH_FLOOR, FYRNEL_BENCH_BUNDLE};
-
-    // One pair first, not counted, so that both start from files already read.
-    Run(host);
-    Run(floor);
-
-    std::vector<double> hostWall, floorWall, hostCpu, floorCpu, wallRatios, cpuRatios;
-    for (auto _ : state) {
-        const ProcessTimes h = Run(host);
-        const ProcessTimes f = Run(floor);
-        if (!h.ok || !f.ok) {
-            state.SkipWithError(!h.ok ? "dirohost failed to show the palette" : "the floor program failed");
-            break;
-        }
-        state.SetIterationTime(h.wall);
-        hostWall.push_back(h.wall);
-        floorWall.push_back(f.wall);
-        hostCpu.push_back(h.cpu);
-        floorCpu.push_back(f.cpu);
-        wallRatios.push_back(h.wall / f.wall);
-        cpuRatios.push_back(h.cpu / f.cpu);
-    }
-    state.counters["host_ms"] = Median(hostWall) * 1e3;
-    state.counters["floor_ms"] = Median(floorWall) * 1e3;
-    state.counters["host_cpu_ms"] = Median(hostCpu) * 1e3;
-    state.counters["floor_cpu_ms"] = Median(floorCpu) * 1e3;
-    state.counters["ratio"] = Median(wallRatios);
-    state.counters["cpu_ratio"] = Median(cpuRatios);
+    RunBesideFloor(state, "host", host, "dirohost failed to show the palette");
 
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
 }
 BENCHMARK(BM_StartupWithPaletteBesideFloor)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The same pairs for a plain Qt palette of the same rows and buttons, with nothing of the plug-in:
+// the part of start-up that is Qt showing a palette at all.
+void BM_QtPaletteBesideFloor(benchmark::State& state) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    RunBesideFloor(state, "qt_palette", {FYRNEL_BENCH_QT_PALETTE, FYRNEL_BENCH_BUNDLE}, "the plain Qt palette failed");
+}
+BENCHMARK(BM_QtPaletteBesideFloor)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "AIPanel.h"
 #include "SPErrors.h"
 #include "host/Host.h"
+#include "host/PanelViewDrawing.h"
 #include "host/suites/HostUISuites.h"
 #include "host/suites/Panels.h"
 
@@ -163,6 +164,8 @@ AIErr SetSVGResourceIDs(AIPanelRef panel, uint32_t lightId, uint32_t darkId) {
 AIErr GetPlatformView(AIPanelRef panel, AIPanelPlatformView** view) {
     PanelRecord* record = FindPanel(panel);
     if (!record || !view) return kSPBadParameterError;
+    // The plug-in attaches its widget to the view next; while the panel is hidden it is not drawn.
+    KeepHiddenPanelViewsFromDrawing();
     *view = &record->view;
     return kNoErr;
 }
@@ -301,6 +304,7 @@ void UserShowPanel(PanelRecord& panel, bool show) {
     if (panel.visibilityProc) panel.visibilityProc(Ref(panel), show);
     // A panel that appears lays its contents out at its size.
     if (show && panel.sizeProc && FindPanel(Ref(panel))) panel.sizeProc(Ref(panel));
+    if (FindPanel(Ref(panel))) PanelViewVisibilityChanged(panel);
 }
 
 void UserChooseFlyoutItem(PanelRecord& panel, uint32_t itemId) {

@@ -5,36 +5,21 @@
 // the share of start-up that is Qt drawing a palette can be told from the plug-in's and the host's.
 //
 //   startup_qt_palette BUNDLE
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <dlfcn.h>
-
 #include <cstdio>
-#include <string>
+
+#include "bench/FloorStart.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: startup_qt_palette BUNDLE\n");
         return 2;
     }
-    const std::string bundle = argv[1];
-    const std::string library = bundle + "/Contents/Linux/fyrnel.so";
-    void* plugin = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!plugin || !dlsym(plugin, "PluginMain")) {
-        std::fprintf(stderr, "startup_qt_palette: cannot load %s: %s\n", library.c_str(), dlerror());
-        return 1;
-    }
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static char name[] = "startup_qt_palette";
-    static char pathOption[] = "-platformpluginpath";
-    std::string platforms = bundle + "/Contents/Frameworks/platforms";
-    int qtArgc = 3;
-    char* qtArgv[] = {name, pathOption, &platforms[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
+    const std::unique_ptr<QApplication> application = StartLikeTheFloor("startup_qt_palette", argv[1]);
+    if (!application) return 1;
 
     QWidget palette(nullptr, Qt::Tool);
     auto* layout = new QVBoxLayout(&palette);

@@ -13,22 +13,12 @@
 #include "SPErrors.h"
 #include "host/Host.h"
 #include "host/suites/Panels.h"
+#include "tests/support/QtApplicationEnvironment.h"
 
 namespace {
 
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { fApplication = std::make_unique<QApplication>(fArgc, fArgv); }
-    void TearDown() override { fApplication.reset(); }
-
-private:
-    int fArgc = 1;
-    char fName[17] = "host_panel_views";
-    char* fArgv[2] = {fName, nullptr};
-    std::unique_ptr<QApplication> fApplication;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::QtApplicationEnvironment("host_panel_views"));
 
 // A child that counts the times it is drawn.
 class CountingWidget : public QWidget {

@@ -20,24 +20,14 @@
 #include <vector>
 
 #include "host/WidgetInput.h"
+#include "tests/support/QtApplicationEnvironment.h"
 
 namespace {
 
 using dh::WidgetMouseAction;
 
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { fApplication = std::make_unique<QApplication>(fArgc, fArgv); }
-    void TearDown() override { fApplication.reset(); }
-
-private:
-    int fArgc = 1;
-    char fName[18] = "host_widget_input";
-    char* fArgv[2] = {fName, nullptr};
-    std::unique_ptr<QApplication> fApplication;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::QtApplicationEnvironment("host_widget_input"));
 
 struct MouseRecord {
     QEvent::Type type;

@@ -30,6 +30,9 @@ public:
     explicit Builder(Reader& reader) : fReader(reader) {}
 
     const JsonValues& Values() const { return fValues; }
+    // Why the art read so far was refused (empty when it was not), and the layer of that art.
+    const std::string& Refusal() const { return fRefusal; }
+    size_t RefusedLayer() const { return fRefusedLayer; }
 
     bool null() { return Scalar("null", false, 0); }
     bool boolean(bool value) { return Scalar(value ? "true" : "false", false, 0); }
@@ -82,25 +85,23 @@ private:
     // The key of a value about to start: its member name in an object, none in an array.
     std::string_view Key() const { return !fOpen.empty() && fOpen.back().object ? std::string_view(fKey) : std::string_view(); }
 
+    // The first member of a key the reader looks for takes the role when it is a container; later
+    // members of that key are skipped.
+    static Role FirstMemberRole(bool& seen, bool container, Role role) {
+        if (seen) return Role::kSkipped;
+        seen = true;
+        return container ? role : Role::kOther;
+    }
+
     // The role of a value about to start.
     Role RoleOfNew(bool container, bool object) {
         if (fOpen.empty()) return object ? Role::kRoot : Role::kOther;
         switch (fOpen.back().role) {
         case Role::kRoot:
-            if (Key() == "layers") {
-                if (fLayersSeen) return Role::kSkipped;
-                fLayersSeen = true;
-                return container ? Role::kLayers : Role::kOther;
-            }
-            return Role::kOther;
+            return Key() == "layers" ? FirstMemberRole(fLayersSeen, container, Role::kLayers) : Role::kOther;
         case Role::kLayers: return Role::kLayer;
         case Role::kLayer:
-            if (Key() == "art") {
-                if (fArtSeen) return Role::kSkipped;
-                fArtSeen = true;
-                return container ? Role::kArtList : Role::kOther;
-            }
-            return Role::kOther;
+            return Key() == "art" ? FirstMemberRole(fArtSeen, container, Role::kArtList) : Role::kOther;
         case Role::kSkipped: return Role::kSkipped;
         default: return Role::kOther;
         }
@@ -178,13 +179,6 @@ private:
         }
         fValues.DropFrom(fArtItemMark.node, fArtItemMark.chars);
     }
-
-public:
-    // Why the art read so far was refused (empty when it was not), and the layer of that art.
-    const std::string& Refusal() const { return fRefusal; }
-    size_t RefusedLayer() const { return fRefusedLayer; }
-
-private:
 
     struct Mark {
         Index node = 0;

@@ -82,6 +82,12 @@ std::string Text(const Value& node, const char* key) {
     return std::string(v.Text());
 }
 
+size_t MemberCount(const Value& node) {
+    size_t count = 0;
+    for (auto member = node.begin(); member != node.end(); ++member) ++count;
+    return count;
+}
+
 std::vector<double> Numbers(const Value& node, const char* key, size_t count) {
     std::vector<double> values;
     const std::string what = std::string("an element of \"") + key + "\"";
@@ -153,13 +159,9 @@ void DocumentValuesReader::ReadStyle(const Value& node, AIPathStyle& s) {
 }
 
 void DocumentValuesReader::ReadSegments(const Value& list, Art& art) {
-    size_t count = 0;
-    for (auto item = list.begin(); item != list.end(); ++item) ++count;
-    art.segments.reserve(std::min<size_t>(count, 32768));
+    art.segments.reserve(std::min<size_t>(MemberCount(list), 32768));
     for (const Value item : list) {
-        size_t fields = 0;
-        for (auto f = item.begin(); f != item.end(); ++f) ++fields;
-        if (fields != 7) throw DocumentFormatError("a segment needs 6 numbers and a corner flag");
+        if (MemberCount(item) != 7) throw DocumentFormatError("a segment needs 6 numbers and a corner flag");
         double v[6];
         std::string_view corner;
         size_t i = 0;

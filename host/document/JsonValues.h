@@ -93,7 +93,6 @@ public:
         fNodes.resize(index);
         fChars.resize(charAt);
     }
-    Node& Mutable(Index index) { return fNodes[index]; }
 
 private:
     std::string_view Chars(uint32_t at, uint32_t size) const { return std::string_view(fChars).substr(at, size); }

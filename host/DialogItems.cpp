@@ -84,6 +84,12 @@ QWidget* ItemByMark(QDialog* dialog, const QString& mark) {
     return nullptr;
 }
 
+// The line edit a text field is typed into: the field itself, or a spin box's own; null for others.
+QLineEdit* LineEditOf(QWidget* field) {
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) return spin->findChild<QLineEdit*>();
+    return qobject_cast<QLineEdit*>(field);
+}
+
 QAbstractButton* ShownButtonWithText(QDialog* dialog, const QString& text) {
     for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
         if (PlainText(button->text()) == PlainText(text) && button->isVisible()) return button;
@@ -140,22 +146,19 @@ bool SetDialogItem(QWidget* w, const std::string& value) {
         }
         return true;
     }
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->setText(text);
-        edit->setModified(true);
-        emit edit->textEdited(text);
-        emit edit->editingFinished();
-        return true;
-    }
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
-        auto* line = spin->findChild<QLineEdit*>();
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+        QLineEdit* line = LineEditOf(w);
         if (!line) return false;
-        spin->setFocus(Qt::OtherFocusReason);
+        w->setFocus(Qt::OtherFocusReason);
         line->setText(text);
         line->setModified(true);
         emit line->textEdited(text);
-        emit spin->editingFinished();
+        // The field reports the end of the edit: a spin box for its own line edit.
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            emit spin->editingFinished();
+        } else {
+            emit line->editingFinished();
+        }
         return true;
     }
     if (auto* slider = qobject_cast<QSlider*>(w)) {
@@ -212,8 +215,7 @@ QAbstractButton* FindDialogButton(QDialog* dialog, const std::string& name) {
 }
 
 bool TypeIntoDialogField(QWidget* item, const std::string& text) {
-    auto* edit = qobject_cast<QLineEdit*>(item);
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(item)) edit = spin->findChild<QLineEdit*>();
+    QLineEdit* edit = LineEditOf(item);
     if (!edit || !edit->isVisible() || !edit->isEnabled()) return false;
     edit->setFocus(Qt::OtherFocusReason);
     WidgetKeyClicks(edit, QString::fromStdString(text));

@@ -20,12 +20,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-Document& OpenDocument(Host& host) {
-    Document* d = host.CurrentDocument();
-    if (!d) throw ScriptError("no document is open");
-    return *d;
-}
-
 // "shared-data:PATH" is PATH in the user's shared data folder (--shared-data); other paths are
 // taken as they stand.
 std::string FilePath(Host& host, const std::string& word) {
@@ -118,14 +112,14 @@ void AddCheckCommands(ScriptCommands& commands) {
                  });
     commands.Add("expect-stroke", "expect-stroke \"NAME\" none|rgb:RRGGBB|spot:NAME", 2, 2,
                  [](Host& host, const Args& a) {
-                     const Document& d = OpenDocument(host);
+                     const Document& d = ScriptDocument(host);
                      const Art* art = d.FindArtByName(a[0]);
                      if (!art) throw ScriptError("no art named \"" + a[0] + "\"");
                      const std::string stroke = ColorText(d, art->style.strokePaint, art->style.stroke.color);
                      if (stroke != a[1]) throw ScriptError("\"" + a[0] + "\" is stroked with " + stroke);
                  });
     commands.Add("expect-spot", "expect-spot \"NAME\" rgb:RRGGBB", 2, 2, [](Host& host, const Args& a) {
-        const Document& d = OpenDocument(host);
+        const Document& d = ScriptDocument(host);
         double wanted[3];
         ParseRgb(a[1], wanted);
         const CustomColor* custom = d.FindCustomColor(a[0]);

@@ -34,12 +34,6 @@ double Number(const std::string& text, const char* what) {
     return value;
 }
 
-Document& Doc(Host& host) {
-    Document* d = host.CurrentDocument();
-    if (!d) throw ScriptError("no document is open");
-    return *d;
-}
-
 void Check(ASErr result, const std::string& what) {
     if (result != 0) throw ScriptError(what + " returned error " + std::to_string(result));
 }
@@ -79,7 +73,7 @@ AIColor ParseColor(Host& host, const std::string& text, bool& paint) {
         color.kind = kThreeColor;
         color.rgb = {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
     } else if (text.rfind("spot:", 0) == 0) {
-        CustomColor* custom = Doc(host).FindCustomColor(text.substr(5));
+        CustomColor* custom = ScriptDocument(host).FindCustomColor(text.substr(5));
         if (!custom) throw ScriptError("no custom colour \"" + text.substr(5) + "\"");
         color.kind = kCustomColor;
         color.c.color = ToHandle<AICustomColorHandle>(custom);
@@ -91,7 +85,7 @@ AIColor ParseColor(Host& host, const std::string& text, bool& paint) {
 }
 
 Art* NewShape(Host& host, const std::vector<AIRealPoint>& points, bool closed, const std::string& name) {
-    Document& d = Doc(host);
+    Document& d = ScriptDocument(host);
     Layer* layer = d.CurrentLayer();
     if (!layer) throw ScriptError("the document has no layer");
     Art* art = d.NewArt(kPathArt, kPlaceInsideOnTop, layer->group.get());
@@ -126,17 +120,17 @@ void AddDocumentCommands(ScriptCommands& c) {
     });
     c.Add("close", "close", 0, 0, [](Host& host, const Args&) { host.SetDocument(nullptr); });
     c.Add("print-layers", "print-layers", 0, 0, [](Host& host, const Args&) {
-        for (const auto& layer : Doc(host).Layers()) {
+        for (const auto& layer : ScriptDocument(host).Layers()) {
             const size_t count = static_cast<size_t>(std::distance(layer->group->children.begin(), layer->group->children.end()));
             std::cout << "  layer \"" << layer->title << "\": " << count << (count == 1 ? " object" : " objects")
                       << std::endl;
         }
     });
-    c.Add("save", "save FILE", 1, 1, [](Host& host, const Args& a) { SaveDocument(Doc(host), a[0]); });
-    c.Add("export", "export FILE", 1, 1, [](Host& host, const Args& a) { ExportSvg(Doc(host), a[0]); });
+    c.Add("save", "save FILE", 1, 1, [](Host& host, const Args& a) { SaveDocument(ScriptDocument(host), a[0]); });
+    c.Add("export", "export FILE", 1, 1, [](Host& host, const Args& a) { ExportSvg(ScriptDocument(host), a[0]); });
     c.Add("layer", "layer \"TITLE\" [hidden|visible] [locked|unlocked] [template]", 1, 4,
           [](Host& host, const Args& a) {
-              Document& d = Doc(host);
+              Document& d = ScriptDocument(host);
               Layer* layer = d.FindLayer(a[0]);
               if (!layer) {
                   layer = d.InsertLayer(nullptr, kPlaceAboveAll);
@@ -155,7 +149,7 @@ void AddDocumentCommands(ScriptCommands& c) {
               DocumentChanged();
           });
     c.Add("delete-layer", "delete-layer \"TITLE\"", 1, 1, [](Host& host, const Args& a) {
-        Document& d = Doc(host);
+        Document& d = ScriptDocument(host);
         Layer* layer = d.FindLayer(a[0]);
         if (!layer) throw ScriptError("no layer \"" + a[0] + "\"");
         d.DeleteLayer(layer);
@@ -164,7 +158,7 @@ void AddDocumentCommands(ScriptCommands& c) {
     c.Add("expect-layers", "expect-layers \"TITLE\"...   (the layers from the top, exactly)", 0, kMany,
           [](Host& host, const Args& a) {
               std::vector<std::string> titles;
-              for (const auto& layer : Doc(host).Layers()) titles.push_back(layer->title);
+              for (const auto& layer : ScriptDocument(host).Layers()) titles.push_back(layer->title);
               if (titles != a) {
                   std::string found;
                   for (const std::string& t : titles) found += " \"" + t + "\"";
@@ -173,7 +167,7 @@ void AddDocumentCommands(ScriptCommands& c) {
           });
     c.Add("expect-art", "expect-art \"NAME\" [\"LAYER\"]   (art of that name exists, on that layer)", 1, 2,
           [](Host& host, const Args& a) {
-              Art* art = Doc(host).FindArtByName(a[0]);
+              Art* art = ScriptDocument(host).FindArtByName(a[0]);
               if (!art) throw ScriptError("no art named \"" + a[0] + "\"");
               if (a.size() > 1 && (!art->layer || art->layer->title != a[1])) {
                   throw ScriptError("\"" + a[0] + "\" is on layer \"" + (art->layer ? art->layer->title : "") + "\"");
@@ -198,7 +192,7 @@ void AddDocumentCommands(ScriptCommands& c) {
         def.kind = kCustomThreeColor;
         def.c.rgb = rgb.rgb;
         def.flag = kCustomSpotColor;
-        Document& d = Doc(host);
+        Document& d = ScriptDocument(host);
         CustomColor* custom = d.NewCustomColor(def, a[0]);
         if (!custom) throw ScriptError("a custom colour \"" + a[0] + "\" exists already");
         AIColor color{};
@@ -231,7 +225,7 @@ void AddDocumentCommands(ScriptCommands& c) {
         NewShape(host, points, closed, name);
     });
     c.Add("select", "select all | select none | select \"NAME\"", 1, 1, [](Host& host, const Args& a) {
-        Document& d = Doc(host);
+        Document& d = ScriptDocument(host);
         if (a[0] == "all" || a[0] == "none") {
             d.SelectAll(a[0] == "all");
         } else {
@@ -319,7 +313,7 @@ void AddDocumentCommands(ScriptCommands& c) {
         if (!host.Prefs().Put(a[1], a[2], v)) throw ScriptError("the preference was not written: " + host.Prefs().SaveError());
     });
     c.Add("artboard", "artboard LEFT TOP RIGHT BOTTOM   (added and made active)", 4, 4, [](Host& host, const Args& a) {
-        Document& d = Doc(host);
+        Document& d = ScriptDocument(host);
         const AIRealRect r{Number(a[0], "LEFT"), Number(a[1], "TOP"), Number(a[2], "RIGHT"), Number(a[3], "BOTTOM")};
         if (!(r.right > r.left) || !(r.top > r.bottom)) throw ScriptError("an artboard needs RIGHT > LEFT and TOP > BOTTOM");
         d.Artboards().push_back(Artboard{"Artboard " + std::to_string(d.Artboards().size() + 1), r});
@@ -328,12 +322,12 @@ void AddDocumentCommands(ScriptCommands& c) {
     c.Add("scale", "scale FACTOR", 1, 1, [](Host& host, const Args& a) {
         const double s = Number(a[0], "FACTOR");
         if (!(s > 0)) throw ScriptError("the scale must be positive");
-        Doc(host).SetScale(s);
+        ScriptDocument(host).SetScale(s);
     });
     c.Add("zoom", "zoom FACTOR", 1, 1, [](Host& host, const Args& a) {
         const double z = Number(a[0], "FACTOR");
         if (!(z > 0)) throw ScriptError("the zoom must be positive");
-        Doc(host).GetView().zoom = z;
+        ScriptDocument(host).GetView().zoom = z;
     });
 }
 

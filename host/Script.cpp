@@ -8,6 +8,12 @@
 
 namespace dh {
 
+Document& ScriptDocument(Host& host) {
+    Document* d = host.CurrentDocument();
+    if (!d) throw ScriptError("no document is open");
+    return *d;
+}
+
 std::vector<std::string> SplitScriptLine(const std::string& line) {
     // Names go into the document and its JSON as written: a line that is not UTF-8 text would be
     // saved with replacement characters, and two different names could come back as one.

@@ -12,6 +12,7 @@
 
 namespace dh {
 
+class Document;
 class Host;
 
 // A script command failed or a line could not be read; the message names the line.
@@ -19,6 +20,9 @@ class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The document a command acts on: the host's current one; throws ScriptError when none is open.
+Document& ScriptDocument(Host& host);
 
 // Splits one line into words; throws ScriptError on an unterminated quote.
 std::vector<std::string> SplitScriptLine(const std::string& line);
